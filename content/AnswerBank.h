@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "util/AppFolder.h"
+
+namespace quarnell {
+
+// The answer bank "\Database\quar": the encoded correct answers of the full exams, one `ANS`
+// element per item identifier, stretch-encoded on disk.
+class AnswerBank {
+public:
+    static constexpr std::string_view kPath = "\\Database\\quar";
+
+    // Reads and decodes the file into the document, replacing what was loaded before.
+    // Throws ContentError (fixed text) when the file is missing or does not parse.
+    void load(const AppFolder& folder);
+
+    // The encoded entry (trimmed text) of the first `ANS` whose `ident` equals ident.
+    std::optional<std::string> entryFor(std::string_view ident) const;
+
+    const pugi::xml_document& document() const { return domAnsBank_; }
+
+    static constexpr std::string_view kMissingMessage =
+        "The answer bank of the exams (Database\\quar) is missing. Please reinstall the program.";
+    static constexpr std::string_view kDamagedMessage =
+        "The answer bank of the exams (Database\\quar) is damaged. Please reinstall the program.";
+
+private:
+    pugi::xml_document domAnsBank_;
+};
+
+}  // namespace quarnell
