@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 bool fileExists(const fs::path& path) {
     std::error_code error;
-    fs::file_size(path, error);
+    static_cast<void>(fs::file_size(path, error));
     return !error;
 }
 

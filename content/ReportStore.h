@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <pugixml.hpp>
+#include <string_view>
+
+#include "util/AppFolder.h"
+
+namespace quarnell {
+
+// What the store file held when it was read.
+enum class StoreState {
+    Absent,   // no file: an empty store
+    Intact,   // a `FinalTestResponse` document
+    Damaged,  // a file that cannot be read or is no store document; it is never overwritten
+};
+
+struct LoadedReportStore {
+    pugi::xml_document document;  // empty when the store is damaged
+    StoreState state = StoreState::Absent;
+};
+
+enum class SaveOutcome {
+    Saved,
+    NotSaved,     // the result does not parse, or the store is damaged; nothing was written
+    WriteFailed,  // the file could not be replaced; the store on disk is the one before the save
+};
+
+struct SaveResult {
+    SaveOutcome outcome = SaveOutcome::NotSaved;
+    // True: enable "Performance &History" and "Reset &All"; false: leave them as they are.
+    bool enableReportMenus = false;
+
+    // The text of the error box the caller shows; empty after a save.
+    std::string_view message() const;
+};
+
+// The saved results: "/Database/Report/MainReport.qdt", the XML text of a `FinalTestResponse`
+// document holding one `TestResponse` per saved result, oldest first, stretch-encoded. Every
+// operation reads the file afresh; a save rewrites it whole through a temporary file, so a
+// crash leaves either the old store or the new one.
+class ReportStore {
+  public:
+    static constexpr std::string_view kFolderPath = "/Database/Report";
+    static constexpr std::string_view kPath = "/Database/Report/MainReport.qdt";
+    static constexpr std::string_view kEmptyStore = "<FinalTestResponse></FinalTestResponse>";
+
+    static constexpr std::string_view kNotSavedMessage =
+        "Report couldn't be saved properly.\n\nPlease contact Quarnell.";
+    static constexpr std::string_view kNoSavedReportMessage = "There is no saved report.";
+
+    explicit ReportStore(AppFolder folder);
+
+    // The current store; an empty document when the file is damaged.
+    pugi::xml_document loadReportStore() const;
+    // The current store and what the file held.
+    LoadedReportStore load() const;
+
+    // Appends the result document (its XML text) to the store and writes the file.
+    SaveResult saveTestResult(std::string_view resultText) const;
+
+    bool storeExists() const;
+    // Deletes the store file; a missing file is not an error.
+    void deleteStore() const;
+
+    // True when a saved `TestResponse` has a `Type` equal to ttype, letter for letter.
+    bool isTestAttempted(std::string_view ttype) const;
+
+    // False when the store's root holds no element, as after a reset or for a damaged file.
+    static bool hasSavedResults(const pugi::xml_document& store);
+
+  private:
+    // The store file's path, creating its folder when missing.
+    std::filesystem::path preparedStorePath() const;
+    static LoadedReportStore read(const std::filesystem::path& path);
+
+    AppFolder folder_;
+};
+
+}  // namespace quarnell

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/ReportStore.h"
+#include "content/StretchCodec.h"
+#include "support/TempAppFolder.h"
+#include "util/TextFile.h"
+
+namespace quarnell {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kStoreFile = "Database/Report/MainReport.qdt";
+
+// A result as the test runner writes it, spaces around the equals signs included.
+std::string runnerResult(std::string_view type, std::string_view remarks = "Well done") {
+    return "<TestResponse Type=\"" + std::string(type) +
+           "\"><Your_Answer QID=\"7\" ><QSetting>1</QSetting><maxMarks>1</maxMarks>"
+           "<myMarks>1</myMarks><isAttempted>correct</isAttempted><Responses>B</Responses>"
+           "</Your_Answer><OverAll maxMarks=\"1\" myMarks = \"1\" TotalQuestions = \"1\" "
+           "TotalAttempted = \"1\" TotalCorrect = \"1\"/><Remarks>" +
+           std::string(remarks) + "</Remarks></TestResponse>";
+}
+
+// A result already in the form the store writes, so the stored text can be predicted.
+std::string compactResult(std::string_view type, std::string_view remarks) {
+    return "<TestResponse Type=\"" + std::string(type) +
+           "\"><OverAll maxMarks=\"5\" myMarks=\"3\"/><Remarks>" + std::string(remarks) +
+           "</Remarks></TestResponse>";
+}
+
+std::vector<std::string> savedTypes(const pugi::xml_document& store) {
+    std::vector<std::string> types;
+    for (pugi::xml_node result : store.child("FinalTestResponse").children("TestResponse")) {
+        types.emplace_back(result.attribute("Type").value());
+    }
+    return types;
+}
+
+std::vector<std::string> savedRemarks(const pugi::xml_document& store) {
+    std::vector<std::string> remarks;
+    for (pugi::xml_node result : store.child("FinalTestResponse").children("TestResponse")) {
+        remarks.emplace_back(result.child("Remarks").text().get());
+    }
+    return remarks;
+}
+
+std::vector<std::string> filesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Makes every write beyond `bytes` fail, as on a full disk, for as long as it lives.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+class ReportStoreTest : public ::testing::Test {
+  protected:
+    std::string storeBytes() const { return app.read(kStoreFile); }
+    void expectSaved(std::string_view resultText) const {
+        const SaveResult saved = store.saveTestResult(resultText);
+        ASSERT_EQ(saved.outcome, SaveOutcome::Saved);
+        EXPECT_TRUE(saved.enableReportMenus);
+        EXPECT_EQ(saved.message(), "");
+    }
+
+    test::TempAppFolder app;
+    ReportStore store{app.folder()};
+};
+
+TEST_F(ReportStoreTest, MissingFileIsAnEmptyStore) {
+    const LoadedReportStore loaded = store.load();
+    EXPECT_EQ(loaded.state, StoreState::Absent);
+    EXPECT_STREQ(loaded.document.document_element().name(), "FinalTestResponse");
+    EXPECT_FALSE(ReportStore::hasSavedResults(loaded.document));
+    EXPECT_FALSE(store.storeExists());
+    EXPECT_FALSE(store.isTestAttempted("Trial Test"));
+}
+
+TEST_F(ReportStoreTest, FirstSaveCreatesTheFolderAndAStoreWithOneResult) {
+    ASSERT_FALSE(app.exists("Database"));
+    expectSaved(runnerResult("Trial Test"));
+
+    EXPECT_TRUE(fs::is_directory(app.path("Database/Report")));
+    EXPECT_TRUE(store.storeExists());
+    const LoadedReportStore loaded = store.load();
+    EXPECT_EQ(loaded.state, StoreState::Intact);
+    EXPECT_EQ(savedTypes(loaded.document), std::vector<std::string>{"Trial Test"});
+    EXPECT_TRUE(ReportStore::hasSavedResults(loaded.document));
+    EXPECT_STREQ(loaded.document.child("FinalTestResponse")
+                     .child("TestResponse")
+                     .child("OverAll")
+                     .attribute("myMarks")
+                     .value(),
+                 "1");
+}
+
+TEST_F(ReportStoreTest, KeepsResultsInSaveOrder) {
+    expectSaved(runnerResult("Practice Test 2", "first"));
+    expectSaved(runnerResult("Trial Test", "second"));
+    expectSaved(runnerResult("Practice Test 2", "third"));
+
+    const pugi::xml_document loaded = store.loadReportStore();
+    EXPECT_EQ(savedTypes(loaded),
+              (std::vector<std::string>{"Practice Test 2", "Trial Test", "Practice Test 2"}));
+    EXPECT_EQ(savedRemarks(loaded), (std::vector<std::string>{"first", "second", "third"}));
+}
+
+TEST_F(ReportStoreTest, IsTestAttemptedComparesTheWholeTypeExactly) {
+    expectSaved(runnerResult("Practice Test 1"));
+    expectSaved(runnerResult(" Quiz "));
+    expectSaved(runnerResult("Candidate&apos;s &quot;Test&quot;"));
+
+    const struct {
+        std::string_view type;
+        bool attempted;
+    } cases[] = {
+        {"Practice Test 1", true},
+        {"Practice Test 10", false},
+        {"practice test 1", false},
+        {"Practice Test", false},
+        {" Quiz ", true},
+        {"Quiz", false},
+        {"Candidate's \"Test\"", true},
+        {"Trial Test", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(store.isTestAttempted(c.type), c.attempted) << '"' << c.type << '"';
+    }
+}
+
+TEST_F(ReportStoreTest, ShorterTypeDoesNotMatchALongerStoredOne) {
+    expectSaved(runnerResult("Practice Test 10"));
+    EXPECT_TRUE(store.isTestAttempted("Practice Test 10"));
+    EXPECT_FALSE(store.isTestAttempted("Practice Test 1"));
+}
+
+TEST_F(ReportStoreTest, StoredTextIsPrintableAndShrinksBackToTheXmlWritten) {
+    const std::string first = compactResult("Diagnostic Test", "Keep going");
+    const std::string second = compactResult("Final Test", "Passed");
+    expectSaved(first);
+    expectSaved(second);
+
+    const std::string bytes = storeBytes();
+    EXPECT_TRUE(
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= ';' && c <= 'z'; }));
+    EXPECT_EQ(shrinkText(bytes), "<FinalTestResponse>" + first + second + "</FinalTestResponse>");
+}
+
+TEST_F(ReportStoreTest, TextTheCandidateTypedSurvivesByteForByte) {
+    const std::string typed = "é ü ß 中";
+    const std::string result =
+        "<TestResponse Type=\"Prüfung 中\"><Your_Answer QID=\"1\" >"
+        "<Responses>   </Responses></Your_Answer><Remarks>" +
+        typed + "</Remarks></TestResponse>";
+    expectSaved(result);
+
+    EXPECT_NE(shrinkText(storeBytes()).find(typed), std::string::npos);
+    const pugi::xml_document loaded = store.loadReportStore();
+    const pugi::xml_node saved = loaded.child("FinalTestResponse").child("TestResponse");
+    EXPECT_EQ(std::string(saved.child("Remarks").text().get()), typed);
+    EXPECT_EQ(std::string(saved.child("Your_Answer").child("Responses").text().get()), "   ");
+    EXPECT_TRUE(store.isTestAttempted("Prüfung 中"));
+}
+
+TEST(ReportStoreDamaged, LoadsEmptyAndRefusesToOverwriteTheFile) {
+    const struct {
+        std::string_view what;
+        std::string bytes;
+    } cases[] = {
+        {"stretched text cut short",
+         stretchText("<FinalTestResponse><TestResponse Type=\"Trial Test\">")},
+        {"noise", "!#$%&'()*+,-./0123"},
+        {"plain text that was never stretched", std::string(ReportStore::kEmptyStore)},
+        {"an empty file", ""},
+        {"another document", stretchText("<AnswerBank><ANS ident=\"1\"/></AnswerBank>")},
+        {"two stores in one file", stretchText(std::string(ReportStore::kEmptyStore) +
+                                               std::string(ReportStore::kEmptyStore))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempAppFolder app;
+        app.writePlain(kStoreFile, c.bytes);
+        const ReportStore store(app.folder());
+
+        const LoadedReportStore loaded = store.load();
+        EXPECT_EQ(loaded.state, StoreState::Damaged);
+        EXPECT_FALSE(loaded.document.first_child());
+        EXPECT_FALSE(ReportStore::hasSavedResults(loaded.document));
+        EXPECT_FALSE(store.isTestAttempted("Trial Test"));
+
+        const SaveResult saved = store.saveTestResult(runnerResult("Trial Test"));
+        EXPECT_EQ(saved.outcome, SaveOutcome::NotSaved);
+        EXPECT_FALSE(saved.enableReportMenus);
+        EXPECT_EQ(saved.message(), ReportStore::kNotSavedMessage);
+        EXPECT_EQ(app.read(kStoreFile), c.bytes);
+        EXPECT_TRUE(store.storeExists());
+    }
+}
+
+TEST_F(ReportStoreTest, ResultThatDoesNotParseIsRefusedAndChangesNothing) {
+    expectSaved(runnerResult("Trial Test"));
+    const std::string before = storeBytes();
+    const std::string cases[] = {
+        "",
+        "Trial Test",
+        "<TestResponse Type=\"Trial Test\">",
+        runnerResult("Trial Test", "score < 30"),  // markup inserted unescaped
+        runnerResult("Trial Test") + runnerResult("Final Test"),
+    };
+    for (const std::string& resultText : cases) {
+        SCOPED_TRACE(resultText);
+        const SaveResult saved = store.saveTestResult(resultText);
+        EXPECT_EQ(saved.outcome, SaveOutcome::NotSaved);
+        EXPECT_FALSE(saved.enableReportMenus);
+        EXPECT_EQ(saved.message(),
+                  "Report couldn't be saved properly.\n\nPlease contact Quarnell.");
+        EXPECT_EQ(storeBytes(), before);
+    }
+    EXPECT_FALSE(store.isTestAttempted("Final Test"));
+}
+
+TEST_F(ReportStoreTest, RefusedFirstResultWritesNoStore) {
+    EXPECT_EQ(store.saveTestResult("<TestResponse").outcome, SaveOutcome::NotSaved);
+    EXPECT_FALSE(store.storeExists());
+}
+
+TEST_F(ReportStoreTest, ResetLeavesNoStoreAndNoAttemptedExam) {
+    expectSaved(runnerResult("Trial Test"));
+    expectSaved(runnerResult("Practice Test 3"));
+
+    store.deleteStore();
+    EXPECT_FALSE(store.storeExists());
+    EXPECT_FALSE(app.exists(kStoreFile));
+    EXPECT_FALSE(store.isTestAttempted("Trial Test"));
+    EXPECT_FALSE(store.isTestAttempted("Practice Test 3"));
+    EXPECT_EQ(store.load().state, StoreState::Absent);
+    EXPECT_FALSE(ReportStore::hasSavedResults(store.loadReportStore()));
+    store.deleteStore();  // a second reset finds nothing and stays quiet
+    EXPECT_EQ(ReportStore::kNoSavedReportMessage, "There is no saved report.");
+}
+
+TEST_F(ReportStoreTest, StoreWithoutElementsHoldsNoSavedResults) {
+    const struct {
+        std::string_view xml;
+        bool hasResults;
+    } cases[] = {
+        {"<FinalTestResponse></FinalTestResponse>", false},
+        {"<FinalTestResponse>  </FinalTestResponse>", false},
+        {"<FinalTestResponse>stray text</FinalTestResponse>", false},
+        {"<FinalTestResponse><TestResponse Type=\"Trial Test\"/></FinalTestResponse>", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml);
+        app.writeStretched(kStoreFile, c.xml);
+        EXPECT_EQ(ReportStore::hasSavedResults(store.loadReportStore()), c.hasResults);
+    }
+}
+
+TEST_F(ReportStoreTest, LeftoverTemporaryFileOfAnInterruptedSaveIsIgnored) {
+    app.writePlain("Database/Report/MainReport.qdt.k3Xq9Z", "<FinalTestResp");
+    EXPECT_EQ(store.load().state, StoreState::Absent);
+
+    expectSaved(runnerResult("Trial Test"));
+    app.writePlain("Database/Report/MainReport.qdt.Zq9X3k",
+                   stretchText("<FinalTestResponse><TestResponse Ty"));
+    EXPECT_EQ(store.load().state, StoreState::Intact);
+    expectSaved(runnerResult("Final Test"));
+    EXPECT_EQ(savedTypes(store.loadReportStore()),
+              (std::vector<std::string>{"Trial Test", "Final Test"}));
+}
+
+TEST_F(ReportStoreTest, SaveReplacesTheFileInsteadOfRewritingItInPlace) {
+    expectSaved(runnerResult("Trial Test"));
+    const std::string before = storeBytes();
+    fs::create_hard_link(app.path(kStoreFile), app.path("old-store.qdt"));
+
+    expectSaved(runnerResult("Final Test"));
+    EXPECT_EQ(app.read("old-store.qdt"), before);
+    EXPECT_EQ(savedTypes(store.loadReportStore()),
+              (std::vector<std::string>{"Trial Test", "Final Test"}));
+}
+
+TEST_F(ReportStoreTest, FailedWriteKeepsTheOldStoreWhole) {
+    expectSaved(runnerResult("Trial Test"));
+    const std::string before = storeBytes();
+
+    SaveResult saved;
+    {
+        FileSizeLimit diskFull(before.size());
+        saved = store.saveTestResult(runnerResult("Final Test"));
+    }
+    EXPECT_EQ(saved.outcome, SaveOutcome::WriteFailed);
+    EXPECT_EQ(saved.message(), kWriteFailedMessage);
+    EXPECT_TRUE(saved.enableReportMenus);  // the old store is still there to show
+    EXPECT_EQ(storeBytes(), before);
+    EXPECT_EQ(filesIn(app.path("Database/Report")), std::vector<std::string>{"MainReport.qdt"});
+}
+
+TEST_F(ReportStoreTest, FailedFirstWriteLeavesTheMenusAlone) {
+    app.writePlain("Database/Report", "a file where the folder belongs");
+
+    const SaveResult saved = store.saveTestResult(runnerResult("Trial Test"));
+    EXPECT_EQ(saved.outcome, SaveOutcome::WriteFailed);
+    EXPECT_FALSE(saved.enableReportMenus);
+    EXPECT_FALSE(store.storeExists());
+}
+
+}  // namespace
+}  // namespace quarnell
