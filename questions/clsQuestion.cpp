@@ -1,0 +1,53 @@
+#include "questions/clsQuestion.h"
+
+namespace quarnell {
+
+void clsQuestion::setCurrentXml(std::string_view tempXML) {
+    if (!tempXML.empty()) {
+        currentXML = tempXML;
+        return;
+    }
+    maxMarks_ = 0;
+    myMarks_ = 0;
+    isAttempted = kUnattempted;
+    isCorrect.clear();
+}
+
+void clsQuestion::EraseForm() { currentXML = getXML(); }
+
+std::string clsQuestion::getFinalResponse() const {
+    return currentXML.empty() ? emptyResponseFragment() : currentXML;
+}
+
+namespace {
+
+std::string envelopeHead(std::string_view qid, std::string_view topic, std::string_view level,
+                         std::string_view qqtype) {
+    std::string head;
+    head.append("<Your_Answer QID=\"").append(qid).append("\" >");
+    head.append("<QSetting><topic>").append(topic).append("</topic><level>").append(level);
+    head.append("</level><Qtype>").append(qqtype).append("</Qtype></QSetting>");
+    return head;
+}
+
+std::string stateTail(int16_t maxMarks, int16_t myMarks, std::string_view isAttempted) {
+    std::string tail;
+    tail.append("<maxMarks>").append(std::to_string(maxMarks)).append("</maxMarks>");
+    tail.append("<myMarks>").append(std::to_string(myMarks)).append("</myMarks>");
+    tail.append("<isAttempted>").append(isAttempted).append("</isAttempted>");
+    return tail;
+}
+
+}  // namespace
+
+std::string clsQuestion::responseFragment(std::string_view responses) const {
+    return envelopeHead(qid_, topic, level, qqtype) + stateTail(maxMarks_, myMarks_, isAttempted) +
+           "<Responses>" + std::string(responses) + "</Responses></Your_Answer>";
+}
+
+std::string clsQuestion::emptyResponseFragment() const {
+    return envelopeHead(qid_, topic, level, qqtype) + "<Responses></Responses>" +
+           stateTail(maxMarks_, myMarks_, isAttempted) + "</Your_Answer>";
+}
+
+}  // namespace quarnell

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quarnell {
+
+struct AppState;
+
+// Answer states of a question.
+inline constexpr std::string_view kUnattempted = "unattempted";
+inline constexpr std::string_view kAttempted = "attempted";
+inline constexpr std::string_view kCorrect = "correct";
+inline constexpr std::string_view kWrong = "wrong";
+
+// What every question kind answers, whatever window shows it. A model never touches widgets: the
+// window asks it what to show (question text, options, pictures, pieces) and forwards what the
+// candidate does through the kind's own operations, after a type test. Scoring, the response
+// fragment and restoring a saved answer live here.
+class clsQuestion {
+public:
+    explicit clsQuestion(const AppState& app) : app_(app) {}
+    virtual ~clsQuestion() = default;
+    clsQuestion(const clsQuestion&) = delete;
+    clsQuestion& operator=(const clsQuestion&) = delete;
+
+    // How a restore of the saved answer went when the question was shown.
+    enum class Shown { Ok, SavedAnswerUnreadable /* the window shows message "re2" */ };
+
+    // Non-empty: keeps tempXML as the saved fragment. Empty: clears marks and answer state
+    // (maxMarks 0, myMarks 0, "unattempted", isCorrect "") and keeps the saved fragment.
+    virtual void setCurrentXml(std::string_view tempXML);
+
+    // Reads one `item` element's XML. A text that is not well-formed leaves the object empty;
+    // returns whether the item was read.
+    virtual bool initializeQuestion(std::string_view xmlQuestion) = 0;
+
+    // The question is being shown (setParam / setParam1): prepares what the window shows and
+    // restores the previous answer from currentXML when there is one.
+    virtual Shown show() = 0;
+
+    // The candidate leaves the question: scores it and keeps the fragment (currentXML = getXML()).
+    virtual void EraseForm();
+
+    // Scores the current answer and returns the response fragment.
+    virtual std::string getXML() = 0;
+
+    // currentXML when non-empty, otherwise the empty-response fragment of the current state.
+    // Never scores.
+    virtual std::string getFinalResponse() const;
+
+    int16_t getMaxMarks() const { return maxMarks_; }
+    int16_t getMyMarks() const { return myMarks_; }
+
+    // Clears the candidate's answer and the answer state.
+    virtual void Reset() = 0;
+
+    // Review mode: the answer can no longer be changed.
+    virtual void DisableResponse() {}
+
+    // File name of the picture showing the correct answer ("" for kinds without one).
+    virtual std::string getImage() const { return {}; }
+
+    // The question text to show: the stem with entities decoded and a leading line feed dropped.
+    const std::string& myQuestion() const { return myQuestion_; }
+    const std::string& qid() const { return qid_; }
+
+    std::string topic;
+    std::string level;
+    std::string qqtype;
+    std::string isAttempted{kUnattempted};
+    std::string isCorrect;
+    bool isMarked = false;
+    std::string currentXML;
+    std::string showPicture;
+    std::string myExplanation;
+
+protected:
+    // The envelope every kind writes: ident, settings, marks, state, then its responses.
+    std::string responseFragment(std::string_view responses) const;
+    // The same pieces with empty responses placed right after the settings.
+    std::string emptyResponseFragment() const;
+
+    const AppState& app_;
+    std::string qid_;
+    std::string myQuestion_;
+    int16_t maxMarks_ = 0;
+    int16_t myMarks_ = 0;
+};
+
+}  // namespace quarnell
