@@ -1,0 +1,121 @@
+#include "questions/clsFillBlanks.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/AppState.h"
+#include "questions/QuestionFactory.h"
+#include "util/XmlText.h"
+
+namespace quarnell {
+
+namespace {
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+// A typed "]]>" would end the character data early and spoil the whole result document, so it
+// is split across two sections; a reader joins the sections back into the typed text.
+std::string characterData(std::string_view text) {
+    return "<![CDATA[" + replaceAll(std::string(text), "]]>", "]]]]><![CDATA[>") + "]]>";
+}
+
+}  // namespace
+
+clsFillBlanks::clsFillBlanks(const AppState& app) : clsQuestion(app) {}
+
+bool clsFillBlanks::initializeQuestion(std::string_view xmlQuestion) {
+    pugi::xml_document doc;
+    const pugi::xml_node item = loadItem(doc, xmlQuestion);
+    if (!item) return false;
+    level = item.attribute("level").value();
+    topic = item.attribute("topic").value();
+    qqtype = item.attribute("type").value();
+    qid_ = item.attribute("ident").value();
+    const pugi::xml_node presentation = item.child("presentation");
+    myExplanation = nodeText(presentation.select_node(".//explanation/mattext").node());
+    myQuestion_ = withoutLeadingLineFeed(
+        unescapeXml(nodeText(presentation.select_node(".//mattext").node())));
+    itemAnswers_ = varequalTexts(item);
+    maxMarks_ = sumItemMarks(item, MarkedActions::AddOnly);
+    return true;
+}
+
+clsQuestion::Shown clsFillBlanks::show() {
+    return currentXML.empty() ? Shown::Ok : restoreAnswer();
+}
+
+clsQuestion::Shown clsFillBlanks::restoreAnswer() {
+    pugi::xml_document saved;
+    if (!saved.load_buffer(currentXML.data(), currentXML.size())) {
+        return Shown::SavedAnswerUnreadable;
+    }
+    const pugi::xml_node response = saved.select_node("Your_Answer/Responses/Response").node();
+    if (response) myResponse_ = nodeText(response);
+    setAnswerBox(myResponse_);
+    return Shown::Ok;
+}
+
+void clsFillBlanks::typeAnswer(std::string_view text) { setAnswerBox(text); }
+
+// Like the window's answer box, only a real change raises the change notification.
+void clsFillBlanks::setAnswerBox(std::string_view text) {
+    if (answerBox_ == text) return;
+    answerBox_ = text;
+    txtYourAns_Change();
+}
+
+// An emptied box does not withdraw an answer already recorded: it is written again and comes
+// back on the next visit; only Reset withdraws it.
+void clsFillBlanks::EraseForm() {
+    if (!answerBox_.empty()) typedAnswer_ = trimSpaces(answerBox_);
+    clsQuestion::EraseForm();
+    typedAnswer_ = trimSpaces(answerBox_);
+    answerBox_.clear();
+}
+
+std::string clsFillBlanks::getXML() {
+    calculateResponse();
+    return responseFragment("<Response>" + characterData(typedAnswer_) + "</Response>");
+}
+
+void clsFillBlanks::calculateResponse() {
+    myMarks_ = 0;
+    if (isAttempted == kUnattempted) return;
+    isAttempted = kAttempted;
+    const std::string typed = lowerCase(trimSpaces(typedAnswer_));
+    const auto matched = matchesCorrectAnswer(
+        app_, qid_, itemAnswers_,
+        [&typed](std::string_view accepted) { return typed == lowerCase(trimSpaces(accepted)); });
+    if (!matched) return;
+    isCorrect = *matched ? kCorrect : kWrong;
+    if (*matched) {
+        myMarks_ = maxMarks_;
+        isAttempted = kCorrect;
+    }
+}
+
+std::vector<std::string> clsFillBlanks::acceptedAnswerLines() const {
+    std::vector<std::string> lines;
+    if (app_.bAnswersInItems) {
+        for (const std::string& answer : itemAnswers_) lines.push_back(labelText(answer));
+    } else if (const auto answer = bankAnswer(app_, qid_)) {
+        lines.push_back(labelText(trimSpaces(*answer)));
+    }
+    return lines;
+}
+
+void clsFillBlanks::Reset() {
+    myMarks_ = 0;
+    isCorrect.clear();
+    answerBox_.clear();
+    typedAnswer_.clear();
+    isAttempted = kUnattempted;
+    currentXML.clear();
+}
+
+}  // namespace quarnell

@@ -1,0 +1,131 @@
+#include "questions/clsRedHot.h"
+
+#include <array>
+#include <pugixml.hpp>
+
+#include "app/AppState.h"
+#include "questions/QuestionFactory.h"
+#include "questions/QuestionPicture.h"
+#include "reports/MarkNumbers.h"
+#include "util/XmlText.h"
+
+namespace quarnell {
+
+namespace {
+
+constexpr std::string_view kYes = "YES";
+constexpr std::string_view kNo = "NO";
+
+// "X,Y,width,height"; nothing unless the first four pieces are 16-bit numbers.
+std::optional<HotRect> readHotRect(std::string_view text) {
+    std::array<int16_t, 4> values{};
+    for (size_t k = 0; k < values.size(); ++k) {
+        const size_t comma = text.find(',');
+        if (comma == std::string_view::npos && k + 1 < values.size()) return std::nullopt;
+        const auto value = wholeInt16(text.substr(0, comma));
+        if (!value) return std::nullopt;
+        values[k] = *value;
+        text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
+    }
+    return HotRect{values[0], values[1], values[2], values[3]};
+}
+
+}  // namespace
+
+clsRedHot::clsRedHot(const AppState& app) : clsQuestion(app) {}
+
+bool clsRedHot::initializeQuestion(std::string_view xmlQuestion) {
+    pugi::xml_document doc;
+    const pugi::xml_node item = loadItem(doc, xmlQuestion);
+    if (!item) return false;
+    level = item.attribute("level").value();
+    topic = item.attribute("topic").value();
+    qqtype = item.attribute("type").value();
+    qid_ = item.attribute("ident").value();
+    const pugi::xml_node responseXy = item.child("presentation").child("response_xy");
+    const pugi::xml_node hotspot = responseXy.child("render_hotspot");
+    imageName_ = hotspot.select_node("material/matimage").node().attribute("uri").value();
+    hotRect_ = readHotRect(nodeText(hotspot.child("response_label")));
+    myQuestion_ = withoutLeadingLineFeed(
+        unescapeXml(nodeText(responseXy.select_node("material/mattext").node())));
+    maxMarks_ = sumItemMarks(item, MarkedActions::AddOnly);
+    return true;
+}
+
+clsQuestion::Shown clsRedHot::show() { return Shown::Ok; }
+
+clsQuestion::Shown clsRedHot::setParam() {
+    markerShown_ = markerX_ != 0 || markerY_ != 0;
+    return currentXML.empty() ? Shown::Ok : restoreAnswer();
+}
+
+// A saved answer without a readable position leaves the marker where the last click put it.
+clsQuestion::Shown clsRedHot::restoreAnswer() {
+    pugi::xml_document saved;
+    if (!saved.load_buffer(currentXML.data(), currentXML.size())) {
+        return Shown::SavedAnswerUnreadable;
+    }
+    const pugi::xml_node position =
+        saved.select_node("Your_Answer/Responses/Response/Position").node();
+    const auto x = wholeInt16(position.attribute("X").value());
+    const auto y = wholeInt16(position.attribute("Y").value());
+    if (!x || !y) return Shown::Ok;
+    markerX_ = *x;
+    markerY_ = *y;
+    markerShown_ = markerX_ != 0 || markerY_ != 0;
+    return Shown::Ok;
+}
+
+std::filesystem::path clsRedHot::picturePath() const {
+    return questionPicturePath(app_.folder, imageName_);
+}
+
+// The rectangle is in picture pixels; the press comes in twips, compared without rounding.
+void clsRedHot::picImage_MouseDown(int x, int y, int twipsPerPixel) {
+    if (responseDisabled_ || twipsPerPixel <= 0) return;
+    pressX_ = saturatedInt16(x);
+    pressY_ = saturatedInt16(y);
+    const double px = static_cast<double>(pressX_) / twipsPerPixel;
+    const double py = static_cast<double>(pressY_) / twipsPerPixel;
+    hitResult_ = hotRect_ && hotRect_->contains(px, py) ? kYes : kNo;
+}
+
+void clsRedHot::picImage_Click() {
+    if (responseDisabled_) return;
+    markerX_ = saturatedInt16(pressX_ - kMarkerOffsetX);
+    markerY_ = saturatedInt16(pressY_ - kMarkerOffsetY);
+    markerShown_ = true;
+    isAttempted = kAttempted;
+}
+
+void clsRedHot::resetImageSetup() {
+    isAttempted = kUnattempted;
+    isCorrect.clear();
+    markerX_ = 0;
+    markerY_ = 0;
+    markerShown_ = false;
+    hitResult_ = kNo;
+}
+
+void clsRedHot::Reset() {
+    myMarks_ = 0;
+    isAttempted = kUnattempted;
+    isCorrect.clear();
+}
+
+void clsRedHot::scoreAnswer() {
+    myMarks_ = hitResult_ == kYes ? maxMarks_ : int16_t{0};
+    if (isAttempted != kAttempted) return;
+    isAttempted = myMarks_ != 0 ? kCorrect : kWrong;
+    isCorrect = isAttempted;
+}
+
+std::string clsRedHot::getXML() {
+    scoreAnswer();
+    return responseFragment("<Response><Position X= \"" + std::to_string(markerX_) + "\" Y= \"" +
+                            std::to_string(markerY_) + "\"/></Response>");
+}
+
+std::string clsRedHot::getImage() const { return answerPictureName(imageName_); }
+
+}  // namespace quarnell

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/AppState.h"
+#include "questions/AnswerCode.h"
+#include "questions/clsMultipleChoice.h"
+#include "support/TempAppFolder.h"
+
+namespace quarnell {
+namespace {
+
+// Options A, B, C and D.
+std::string multipleChoiceItem(std::string_view resprocessing) {
+    std::string item =
+        R"(<item ident="12" type="Multiple Choice" topic="Routing" level="Expert">)"
+        "<presentation><material><mattext>Which are routing protocols?</mattext></material>"
+        "<response_lid><render_choice>";
+    for (const char* ident : {"A", "B", "C", "D"}) {
+        item += std::string(R"(<response_label ident=")") + ident +
+                R"("><material><mattext>Option )" + ident +
+                "</mattext></material></response_label>";
+    }
+    return item + "</render_choice></response_lid></presentation>" + std::string(resprocessing) +
+           "</item>";
+}
+
+// A and C are correct; the "Set" condition does not count towards the maximum.
+constexpr std::string_view kAnswersAC =
+    "<resprocessing><respcondition><conditionvar><varequal>A</varequal>"
+    "<varequal>C</varequal></conditionvar><setvar action=\"Add\">1</setvar></respcondition>"
+    "<respcondition><conditionvar></conditionvar><setvar action=\"Set\">5</setvar>"
+    "</respcondition></resprocessing>";
+
+constexpr std::string_view kHead =
+    R"(<Your_Answer QID="12" ><QSetting><topic>Routing</topic><level>Expert</level>)"
+    "<Qtype>Multiple Choice</Qtype></QSetting>";
+
+class MultipleChoiceTest : public ::testing::Test {
+  protected:
+    MultipleChoiceTest() { app.bAnswersInItems = true; }
+
+    void load(std::string_view resprocessing = kAnswersAC) {
+        question.setCurrentXml("");
+        question.initializeQuestion(multipleChoiceItem(resprocessing));
+    }
+
+    void answer(std::initializer_list<size_t> options) {
+        question.show();
+        for (const size_t k : options) question.toggleOption(k);
+        question.EraseForm();
+    }
+
+    AppState app{AppFolder("/nonexistent")};
+    clsMultipleChoice question{app};
+};
+
+TEST_F(MultipleChoiceTest, FullMarksOnlyForExactlyTheCorrectOptions) {
+    load();
+    struct Case {
+        std::vector<size_t> checked;
+        int16_t marks;
+        std::string_view state;
+    };
+    const Case cases[] = {
+        {{0, 2}, 1, "correct"},      {{0}, 0, "attempted"},  {{0, 1}, 0, "attempted"},
+        {{0, 1, 2}, 0, "attempted"}, {{}, 0, "unattempted"},
+    };
+    for (const Case& c : cases) {
+        question.show();
+        question.Reset();
+        for (const size_t k : c.checked) question.toggleOption(k);
+        question.EraseForm();
+        EXPECT_EQ(question.getMyMarks(), c.marks) << c.checked.size() << " checked";
+        EXPECT_EQ(question.isAttempted, c.state) << c.checked.size() << " checked";
+    }
+}
+
+TEST_F(MultipleChoiceTest, CorrectAnswerFragment) {
+    load();
+    answer({2, 0});
+    EXPECT_EQ(question.currentXML,
+              std::string(kHead) +
+                  "<maxMarks>1</maxMarks><myMarks>1</myMarks><isAttempted>correct</isAttempted>"
+                  "<Responses><Response>A</Response><Response>C</Response></Responses>"
+                  "</Your_Answer>");
+    EXPECT_EQ(question.isCorrect, "correct");
+}
+
+TEST_F(MultipleChoiceTest, CheckedAndUncheckedBoxLeavesNoResponse) {
+    load();
+    answer({1, 1});
+    EXPECT_EQ(question.currentXML,
+              std::string(kHead) +
+                  "<maxMarks>1</maxMarks><myMarks>0</myMarks><isAttempted>unattempted"
+                  "</isAttempted><Responses></Responses></Your_Answer>");
+}
+
+TEST_F(MultipleChoiceTest, NeverShownGivesEmptyResponsesRightAfterTheSettings) {
+    load();
+    EXPECT_EQ(question.getFinalResponse(),
+              std::string(kHead) +
+                  "<Responses></Responses><maxMarks>1</maxMarks><myMarks>0</myMarks>"
+                  "<isAttempted>unattempted</isAttempted></Your_Answer>");
+}
+
+TEST_F(MultipleChoiceTest, UncheckingACorrectBoxOnReturnScoresNothing) {
+    load();
+    answer({0, 2});
+    ASSERT_EQ(question.getMyMarks(), 1);
+    question.show();
+    EXPECT_TRUE(question.isChecked(0));
+    EXPECT_FALSE(question.isChecked(1));
+    EXPECT_TRUE(question.isChecked(2));
+    question.toggleOption(2);
+    question.EraseForm();
+    EXPECT_EQ(question.getMyMarks(), 0);
+    EXPECT_EQ(question.isCorrect, "wrong");
+}
+
+TEST_F(MultipleChoiceTest, ReturningWithoutChangesKeepsTheScore) {
+    load();
+    answer({0, 2});
+    const std::string saved = question.currentXML;
+    question.show();
+    question.EraseForm();
+    EXPECT_EQ(question.currentXML, saved);
+}
+
+TEST_F(MultipleChoiceTest, ResetUnchecksEverything) {
+    load();
+    question.show();
+    question.toggleOption(0);
+    question.toggleOption(2);
+    question.Reset();
+    EXPECT_FALSE(question.isChecked(0));
+    EXPECT_EQ(question.isAttempted, "unattempted");
+    question.EraseForm();
+    EXPECT_EQ(question.getMyMarks(), 0);
+    EXPECT_NE(question.currentXML.find("<Responses></Responses>"), std::string::npos);
+}
+
+TEST_F(MultipleChoiceTest, CountsCorrectOptionsOutsideReviewMode) {
+    load();
+    EXPECT_EQ(question.correctCount(), 2);
+    EXPECT_EQ(question.answerPrompt(), "Choose 2");
+    EXPECT_EQ("Choices" + question.choicesCaptionSuffix(), "Choices [ 2 Correct Answers ]");
+    EXPECT_FALSE(question.showsAsCorrect(0));
+    app.bReviewMode = true;
+    EXPECT_EQ(question.optionBackColour(0), OptionColours::kCorrectInReview);
+    EXPECT_EQ(question.optionBackColour(1), OptionColours::kPlain);
+    EXPECT_EQ(question.optionBackColour(2), OptionColours::kCorrectInReview);
+}
+
+TEST_F(MultipleChoiceTest, SetDoesNotCountTowardsMaximumMarks) {
+    load();
+    EXPECT_EQ(question.getMaxMarks(), 1);
+}
+
+TEST_F(MultipleChoiceTest, AnswersComeFromTheAnswerBankOutsideTrialAndQuiz) {
+    test::TempAppFolder folder;
+    folder.writeStretched("Database/quar",
+                          "<ANSWERS><ANS ident=\"12\">" + encodeAnswer("B", 939377, 3979961) + "~" +
+                              encodeAnswer("D", 939377, 3979961) + "</ANS></ANSWERS>");
+    app.answerBank.load(folder.folder());
+    app.bAnswersInItems = false;
+    load();
+    EXPECT_EQ(question.correctCount(), 2);
+    app.bReviewMode = true;
+    EXPECT_TRUE(question.showsAsCorrect(3));
+    EXPECT_FALSE(question.showsAsCorrect(0));
+
+    answer({0, 2});
+    EXPECT_EQ(question.getMyMarks(), 0);
+    question.show();
+    question.toggleOption(0);
+    question.toggleOption(2);
+    question.toggleOption(1);
+    question.toggleOption(3);
+    question.EraseForm();
+    EXPECT_EQ(question.getMyMarks(), 1);
+}
+
+// Without correct answers the count rule would call an untouched question correct.
+TEST_F(MultipleChoiceTest, ItemWithoutCorrectAnswersNeverScores) {
+    load(R"(<resprocessing><respcondition><setvar action="Add">1</setvar></respcondition>)"
+         "</resprocessing>");
+    answer({});
+    EXPECT_EQ(question.getMyMarks(), 0);
+    EXPECT_EQ(question.isAttempted, "unattempted");
+}
+
+TEST_F(MultipleChoiceTest, UnreadableSavedAnswerIsReportedAndNothingChecked) {
+    load();
+    question.setCurrentXml("<Your_Answer><Responses><Response>A</Responses>");
+    EXPECT_EQ(question.show(), clsQuestion::Shown::SavedAnswerUnreadable);
+    EXPECT_FALSE(question.isChecked(0));
+}
+
+TEST(ChoiceLayoutTest, MultipleChoiceToleratesSmallOverflow) {
+    constexpr ChoiceLayout layout = clsMultipleChoice::kLayout;
+    EXPECT_FALSE(layout.showsVerticalBar(3110, 3000));
+    EXPECT_TRUE(layout.showsVerticalBar(3111, 3000));
+    EXPECT_EQ(layout.verticalBarMax(3500, 3000), -600);
+    EXPECT_EQ(layout.labelGap, 75);
+}
+
+}  // namespace
+}  // namespace quarnell

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+#include "app/AppState.h"
+#include "content/ContentError.h"
+#include "questions/QuestionFactory.h"
+#include "questions/clsDragAndDrop.h"
+#include "questions/clsFillBlanks.h"
+#include "questions/clsMultipleChoice.h"
+#include "questions/clsRedHot.h"
+#include "questions/clsSingleChoice.h"
+#include "questions/clsTextDragAndDrop.h"
+#include "simulation/clsSimulation.h"
+#include "support/TempAppFolder.h"
+
+namespace quarnell {
+namespace {
+
+constexpr std::string_view kPassWord = "bankword";
+
+std::string item(std::string_view ident, std::string_view type, std::string_view topic = "LAN") {
+    return R"(<item ident=")" + std::string(ident) + R"(" type=")" + std::string(type) +
+           R"(" topic=")" + std::string(topic) +
+           R"(" level="Beginner"><presentation><material><mattext>Q)" + std::string(ident) +
+           "</mattext></material></presentation><resprocessing><respcondition><conditionvar>"
+           R"(<varequal>A</varequal></conditionvar><setvar action="Add">1</setvar>)"
+           "</respcondition></resprocessing></item>";
+}
+
+// The first element of a parsed text; the document keeps it alive.
+pugi::xml_node parsed(pugi::xml_document& doc, const std::string& xml) {
+    EXPECT_TRUE(doc.load_string(xml.c_str()));
+    return doc.document_element();
+}
+
+std::string qeFiveSuffix(const AppState& app, const std::string& xml) {
+    pugi::xml_document doc;
+    try {
+        createQuestion(app, parsed(doc, xml));
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.messageCode(), "qe5");
+        return error.text();
+    }
+    ADD_FAILURE() << "no error for " << xml;
+    return {};
+}
+
+class QuestionFactoryTest : public ::testing::Test {
+  protected:
+    AppState app{AppFolder("/nonexistent")};
+};
+
+TEST_F(QuestionFactoryTest, EachTypeMakesItsClass) {
+    struct Case {
+        std::string_view type;
+        std::type_index kind;
+    };
+    const Case cases[] = {
+        {"Single Choice", typeid(clsSingleChoice)},
+        {"Multiple Choice", typeid(clsMultipleChoice)},
+        {"Fill In Blanks", typeid(clsFillBlanks)},
+        {"HOT SPOT", typeid(clsRedHot)},
+        {"Text Drag Drop", typeid(clsTextDragAndDrop)},
+        {"Drag Drop", typeid(clsDragAndDrop)},
+        {"CCNA Network", typeid(clsSimulation)},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document doc;
+        const auto question = createQuestion(app, parsed(doc, item("3", c.type)));
+        ASSERT_NE(question, nullptr) << c.type;
+        EXPECT_EQ(std::type_index(typeid(*question)), c.kind) << c.type;
+    }
+}
+
+TEST_F(QuestionFactoryTest, CreatedQuestionIsFilledFromItsItem) {
+    pugi::xml_document doc;
+    const auto question = createQuestion(app, parsed(doc, item("44", "Single Choice", "WAN")));
+    EXPECT_EQ(question->qid(), "44");
+    EXPECT_EQ(question->topic, "WAN");
+    EXPECT_EQ(question->getMaxMarks(), 1);
+    EXPECT_EQ(question->isAttempted, "unattempted");
+    EXPECT_EQ(question->currentXML, "");
+}
+
+TEST_F(QuestionFactoryTest, TypeWithoutClassIsRefusedNamingTheType) {
+    for (const std::string_view type :
+         {"single choice", "SINGLE CHOICE", "Single Choice ", "Entity Relationship",
+          "Match Entities Item", "Case Study", "Essay", ""}) {
+        EXPECT_EQ(qeFiveSuffix(app, item("3", type)), ":  & " + std::string(type));
+    }
+}
+
+TEST_F(QuestionFactoryTest, QuestionListFollowsTheFile) {
+    pugi::xml_document doc;
+    const pugi::xml_node assessment = parsed(
+        doc, R"(<assessment title="Trial Test">)" + item("5", "Single Choice") + "<section/>" +
+                 item("2", "HOT SPOT") + item("9", "CCNA Network") + "</assessment>");
+    const auto questions = buildQuestionList(app, assessment);
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_NE(dynamic_cast<clsSingleChoice*>(questions[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<clsRedHot*>(questions[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<clsSimulation*>(questions[2].get()), nullptr);
+    EXPECT_EQ(questions[0]->qid(), "5");
+}
+
+TEST_F(QuestionFactoryTest, OneUnknownTypeStopsTheList) {
+    pugi::xml_document doc;
+    const pugi::xml_node assessment = parsed(doc, "<assessment>" + item("5", "Single Choice") +
+                                                      item("6", "Case Study") + "</assessment>");
+    EXPECT_THROW(buildQuestionList(app, assessment), ContentError);
+}
+
+class BankLookupTest : public QuestionFactoryTest {
+  protected:
+    void loadQuestionBank(const std::string& assessments) {
+        folder.writeScrambled("Database/QuestionBank.qdt",
+                              "<MainQuestionBank><questestinterop>" + assessments +
+                                  "</questestinterop></MainQuestionBank>",
+                              kPassWord);
+        app.contentStore.loadQuestionBank(app.objCrypt, folder.folder(), kPassWord);
+    }
+    void loadQuiz(const std::string& items) {
+        folder.writeScrambled("Database/Quiz.qdt",
+                              "<QuizQuestionBank><Main>" + items + "</Main></QuizQuestionBank>",
+                              kPassWord);
+        ASSERT_TRUE(app.contentStore.loadQuiz(app.objCrypt, folder.folder(), kPassWord));
+    }
+    static std::vector<std::string> qids(const std::vector<std::unique_ptr<clsQuestion>>& list) {
+        std::vector<std::string> ids;
+        for (const auto& question : list) ids.push_back(question->qid());
+        return ids;
+    }
+
+    test::TempAppFolder folder;
+};
+
+TEST_F(BankLookupTest, ReviewFindsTheItemWhereTheExamTypeSaysItIs) {
+    loadQuestionBank(R"(<assessment title="Diagnostic Test">)" +
+                     item("12", "Single Choice", "Diagnostic") + "</assessment>" +
+                     R"(<assessment title="Trial Test">)" + item("12", "Fill In Blanks", "Trial") +
+                     "</assessment>");
+    EXPECT_EQ(getQuestionObject(app, "Practice Test 2", 12)->topic, "Diagnostic");
+    EXPECT_EQ(getQuestionObject(app, "Trial Test", 12)->topic, "Trial");
+    EXPECT_EQ(getQuestionObject(app, "Trial Test", 13), nullptr);
+}
+
+TEST_F(BankLookupTest, QuizCollectsAnObjectiveOrAllInFileOrder) {
+    loadQuiz(item("3", "Single Choice", "LAN") + item("1", "Fill In Blanks", "WAN") +
+             item("2", "Multiple Choice", "LAN"));
+    EXPECT_EQ(qids(setQuestions(app, "All")), (std::vector<std::string>{"3", "1", "2"}));
+    EXPECT_EQ(qids(setQuestions(app, "LAN")), (std::vector<std::string>{"3", "2"}));
+    EXPECT_NE(dynamic_cast<clsFillBlanks*>(getQuizQuestionObject(app, "", 1).get()), nullptr);
+    EXPECT_EQ(getQuizQuestionObject(app, "", 4), nullptr);
+}
+
+TEST_F(BankLookupTest, QuizIdentifierMustNameItsItemAsA16BitNumber) {
+    for (const std::string_view ident : {"abc", "40000", "12a", "012", ""}) {
+        loadQuiz(item(ident, "Single Choice"));
+        try {
+            setQuestions(app, "All");
+            ADD_FAILURE() << "no error for identifier \"" << ident << "\"";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.messageCode(), "");
+            EXPECT_NE(error.text().find("\"" + std::string(ident) + "\""), std::string::npos);
+        }
+    }
+}
+
+TEST(ItemMarksTest, SumsTheCountedActionsUntilAMarkIsUnusable) {
+    struct Case {
+        std::string_view setvars;
+        MarkedActions counted;
+        int16_t sum;
+    };
+    const Case cases[] = {
+        {R"(<setvar action="Add">2</setvar>|<setvar action="Set">3</setvar>)",
+         MarkedActions::AddOnly, 2},
+        {R"(<setvar action="Add">2</setvar>|<setvar action="Set">3</setvar>)",
+         MarkedActions::AddAndSet, 5},
+        {R"(<setvar action="Add">1</setvar>|<setvar action="Add">x</setvar>|)"
+         R"(<setvar action="Add">4</setvar>)",
+         MarkedActions::AddOnly, 1},
+        {R"(<setvar action="Add">32767</setvar>|<setvar action="Add">1</setvar>)",
+         MarkedActions::AddOnly, 32767},
+        {R"(<setvar action="Add">-2</setvar>|<setvar action="Subtract">7</setvar>)",
+         MarkedActions::AddAndSet, -2},
+        {R"(<setvar action="Add">70000</setvar>)", MarkedActions::AddOnly, 0},
+    };
+    for (const Case& c : cases) {
+        std::string xml = "<item><resprocessing>";
+        std::string_view rest = c.setvars;
+        while (!rest.empty()) {
+            const size_t bar = rest.find('|');
+            xml += "<respcondition>" + std::string(rest.substr(0, bar)) + "</respcondition>";
+            rest = bar == std::string_view::npos ? "" : rest.substr(bar + 1);
+        }
+        xml += "</resprocessing></item>";
+        pugi::xml_document doc;
+        EXPECT_EQ(sumItemMarks(parsed(doc, xml), c.counted), c.sum) << c.setvars;
+    }
+}
+
+}  // namespace
+}  // namespace quarnell
