@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ struct FixedPercent {
     int64_t tenThousandths = 0;
     double value() const { return static_cast<double>(tenThousandths) / 10000.0; }
     bool operator==(const FixedPercent&) const = default;
+
+    // The value of a decimal number written with "." for decimals and surrounding blanks allowed
+    // ("70", "66.5"), rounded to four decimals half to even; nothing for any other text.
+    static std::optional<FixedPercent> fromText(std::string_view text);
 };
 
 // The clickable regions of a header picture: link k spans (left[k], left[k+1]), the last one
@@ -24,7 +29,8 @@ struct HeaderLinks {
     std::array<float, 5> left{};
     float end = 0;
 
-    // The index (0..4) of the link whose region holds x, or -1.
+    // The index (0..4) of the link whose region holds x, or -1. Only where the link pointer shows
+    // can a press open a link, so a header without an end opens nothing.
     int linkAt(float x) const;
     // Whether the link pointer shows at x: strictly between the first edge and the end.
     bool pointsAtLink(float x) const;
@@ -42,8 +48,12 @@ struct ProductDescriptor {
 
     // Loads "/Database/Product.qdt" with the content word. Throws ContentError: the scrambler's
     // error for a missing file, "qe7" when it does not parse, a fixed text naming the element
-    // when NAME, ENCRYPTION, PASSING, TESTIMONIAL1 or TESTIMONIAL2 is missing.
+    // when NAME, ENCRYPTION, PASSING, TESTIMONIAL1 or TESTIMONIAL2 is missing, or when PASSING
+    // is not a percentage from 0 to 100. Nothing is changed when it throws.
     void loadProduct(clsCryptAPI& crypt, const AppFolder& folder, std::string_view contentWord);
+
+    static constexpr std::string_view kScrambledPath = "/Database/Product.qdt";
+    static constexpr std::string_view kPlainPath = "/Database/Product.xml";
 };
 
 }  // namespace quarnell
