@@ -3,26 +3,16 @@
 #include "content/ContentError.h"
 #include "content/StretchCodec.h"
 #include "util/TextFile.h"
+#include "util/TextTrim.h"
 
 namespace quarnell {
-
-namespace {
-
-std::string_view trimmedSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 void AnswerBank::load(const AppFolder& folder) {
     const auto path = folder.resolve(kPath);
     if (!fileExists(path)) throw ContentError::fixed(std::string(kMissingMessage));
     const std::string text = shrinkText(readTextFile(path));
     domAnsBank_.reset();
-    const std::string_view xml = trimmedSpaces(text);
+    const std::string_view xml = trimBlanks(text);
     if (!domAnsBank_.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8) ||
         !domAnsBank_.document_element()) {
         domAnsBank_.reset();
@@ -35,7 +25,7 @@ std::optional<std::string> AnswerBank::entryFor(std::string_view ident) const {
         return std::string_view(node.name()) == "ANS" && ident == node.attribute("ident").value();
     });
     if (!answer) return std::nullopt;
-    return std::string(trimmedSpaces(answer.text().get()));
+    return std::string(trimBlanks(answer.text().get()));
 }
 
 }  // namespace quarnell

@@ -5,17 +5,11 @@
 #include <string_view>
 
 #include "util/TextFile.h"
+#include "util/TextTrim.h"
 
 namespace quarnell {
 
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
 
 void readNumber(std::string_view text, uint32_t& target) {
     uint32_t value = 0;
@@ -32,8 +26,8 @@ ContentSettings ContentSettings::load(const AppFolder& folder) {
     for (std::string line; std::getline(lines, line);) {
         const auto equals = line.find('=');
         if (equals == std::string::npos) continue;
-        const auto name = trimmed(std::string_view(line).substr(0, equals));
-        const auto value = trimmed(std::string_view(line).substr(equals + 1));
+        const auto name = trimBlanks(std::string_view(line).substr(0, equals));
+        const auto value = trimBlanks(std::string_view(line).substr(equals + 1));
         if (name == "Word" && !value.empty()) settings.contentWord = value;
         if (name == "AnswerExponent") readNumber(value, settings.answerKey.exponent);
         if (name == "AnswerModulus") readNumber(value, settings.answerKey.modulus);

@@ -8,6 +8,7 @@
 #include "content/ContentError.h"
 #include "content/clsMain.h"
 #include "util/TextFile.h"
+#include "util/TextTrim.h"
 
 namespace quarnell {
 
@@ -16,13 +17,6 @@ namespace {
 constexpr int64_t kWholePercent = 10000;
 // Far beyond any percentage, small enough that the fixed-point value cannot overflow.
 constexpr int64_t kLargestWhole = 1'000'000'000;
-
-std::string_view withoutBlanks(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 bool allDigits(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -65,7 +59,7 @@ FixedPercent passingPercent(std::string_view text) {
 
 // A header edge; an empty or malformed one is 0, so its region opens nothing.
 float edge(std::string_view text) {
-    text = withoutBlanks(text);
+    text = trimBlanks(text);
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? value : 0.0f;
@@ -88,7 +82,7 @@ void readHeaderLinks(const pugi::xml_document& document, ProductDescriptor& prod
 }  // namespace
 
 std::optional<FixedPercent> FixedPercent::fromText(std::string_view text) {
-    text = withoutBlanks(text);
+    text = trimBlanks(text);
     const auto dot = text.find('.');
     const std::string_view whole = text.substr(0, dot);
     const std::string_view decimals =

@@ -123,12 +123,6 @@ std::string nodeText(pugi::xml_node node) {
     return text;
 }
 
-std::string_view trimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string_view withoutLeadingLineFeed(std::string_view text) {
     if (!text.empty() && text.front() == '\n') text.remove_prefix(1);
     return text;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "questions/clsQuestion.h"
+#include "util/TextTrim.h"
 
 namespace quarnell {
 
@@ -48,9 +49,6 @@ pugi::xml_node loadItem(pugi::xml_document& doc, std::string_view xmlQuestion);
 
 // All character data below the node, in document order.
 std::string nodeText(pugi::xml_node node);
-
-// Answers are compared without the spaces around them; other white space counts.
-std::string_view trimSpaces(std::string_view text);
 
 std::string_view withoutLeadingLineFeed(std::string_view text);
 
