@@ -1,0 +1,53 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quarnell {
+
+// The header-click sorting of a report-style list: columns count from 1; an icon column sorts
+// by the hidden key column behind it; a second click on the same column reverses the order; the
+// question-number column switches sorting off, so the rows return to question order.
+class ColumnSort {
+  public:
+    ColumnSort(std::map<int, int> sortsBy, int unsortedColumn)
+        : sortsBy_(std::move(sortsBy)), unsortedColumn_(unsortedColumn) {}
+
+    void click(int column);
+    // The objective-wise list's rule: every click reverses the order, whatever column was sorted
+    // before, and sorts by the clicked column.
+    void reverseAndSortBy(int column);
+
+    bool sorted() const { return sorted_; }
+    int column() const { return sortColumn_; }
+    bool ascending() const { return ascending_; }
+
+    // The rows in list order: as given when sorting is off, otherwise by the text of the sort
+    // column (letter case ignored); rows with equal text keep their order.
+    template <class Row, class TextOf>
+    void arrange(std::vector<Row>& rows, TextOf textOf) const {
+        if (!sorted_) return;
+        std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+            const std::string left = textOf(a, sortColumn_);
+            const std::string right = textOf(b, sortColumn_);
+            return ascending_ ? textBefore(left, right) : textBefore(right, left);
+        });
+    }
+
+    // Text order of a list view: letter case ignored.
+    static bool textBefore(std::string_view left, std::string_view right);
+
+  private:
+    std::map<int, int> sortsBy_;
+    int unsortedColumn_;
+    int lastColumn_ = 0;
+    int sortColumn_ = 0;
+    bool sorted_ = false;
+    bool ascending_ = true;
+};
+
+}  // namespace quarnell

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+
+namespace quarnell {
+
+// The XML text of a node as the reports keep it: no indentation, no line breaks.
+std::string xmlTextOf(pugi::xml_node node);
+
+}  // namespace quarnell

@@ -1,0 +1,60 @@
+#include "reports/PerformanceHistory.h"
+
+#include <algorithm>
+
+#include "reports/MarkNumbers.h"
+#include "reports/NodeXml.h"
+#include "util/XmlText.h"
+
+namespace quarnell {
+
+namespace {
+
+std::optional<Verdict> verdictOf(pugi::xml_node overAll, FixedPercent passing) {
+    const auto maxMarks = roundedInt16(overAll.attribute("maxMarks").value());
+    const auto myMarks = roundedInt16(overAll.attribute("myMarks").value());
+    if (!maxMarks || !myMarks) return std::nullopt;
+    return PerformanceHistory::verdict(*maxMarks, *myMarks, passing);
+}
+
+HistoryRow rowOf(pugi::xml_node result, int index, std::string key, FixedPercent passing) {
+    const pugi::xml_node overAll = result.child("OverAll");
+    const std::string_view myMarks = overAll.attribute("myMarks").value();
+    const std::string_view maxMarks = overAll.attribute("maxMarks").value();
+    return {std::move(key),
+            index + 1,
+            replaceAll(result.attribute("Type").value(), "Test", "Exam"),
+            overAll.attribute("TotalQuestions").value(),
+            overAll.attribute("TotalAttempted").value(),
+            overAll.attribute("TotalCorrect").value(),
+            std::string(myMarks) + "/" + std::string(maxMarks),
+            verdictOf(overAll, passing)};
+}
+
+}  // namespace
+
+void PerformanceHistory::addStoredResults(const pugi::xml_document& store, FixedPercent passing) {
+    int index = 0;
+    for (const pugi::xml_node result : store.child("FinalTestResponse").children("TestResponse")) {
+        std::string key = std::to_string(index) + ";" + xmlTextOf(result);
+        const bool listed = std::any_of(rows_.begin(), rows_.end(),
+                                        [&](const HistoryRow& row) { return row.key == key; });
+        if (!listed) rows_.push_back(rowOf(result, index, std::move(key), passing));
+        ++index;
+    }
+}
+
+std::string_view PerformanceHistory::resultOfKey(std::string_view key) {
+    const auto start = key.find('<');
+    return start == std::string_view::npos ? std::string_view{} : key.substr(start);
+}
+
+int64_t PerformanceHistory::passMark(int16_t maxMarks, FixedPercent passing) {
+    return roundHalfEven(int64_t{maxMarks} * passing.tenThousandths, kPercentScale);
+}
+
+Verdict PerformanceHistory::verdict(int16_t maxMarks, int16_t myMarks, FixedPercent passing) {
+    return maxMarks != 0 && myMarks >= passMark(maxMarks, passing) ? Verdict::Pass : Verdict::Fail;
+}
+
+}  // namespace quarnell

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/ProductDescriptor.h"
+#include "reports/ScoreSummary.h"
+
+namespace quarnell {
+
+// One saved result in the performance history.
+struct HistoryRow {
+    std::string key;  // the number from 0, ";", then the result's XML text
+    int reportNo = 0;
+    std::string examType;  // every "Test" of the type reads "Exam"
+    std::string totalQuestions;
+    std::string attempted;
+    std::string correct;
+    std::string marks;               // myMarks/maxMarks
+    std::optional<Verdict> verdict;  // nothing when the marks are not numbers
+};
+
+// The performance history without its window: one row per saved result, oldest first. The list
+// is never cleared: listing the store again adds only the results not yet listed.
+class PerformanceHistory {
+  public:
+    // setOverAllReport: adds the rows of the results in the store document not yet listed.
+    void addStoredResults(const pugi::xml_document& store, FixedPercent passing);
+    const std::vector<HistoryRow>& rows() const { return rows_; }
+
+    // The result a row's key holds: its text from the first "<".
+    static std::string_view resultOfKey(std::string_view key);
+
+    // The history's pass mark: the maximum's passing percentage rounded to the nearest mark,
+    // halves to even (the exam-wise report rounds up, so the two may differ by one mark).
+    static int64_t passMark(int16_t maxMarks, FixedPercent passing);
+    // Pass when the own marks reach the pass mark; a result without marks to earn fails.
+    static Verdict verdict(int16_t maxMarks, int16_t myMarks, FixedPercent passing);
+
+  private:
+    std::vector<HistoryRow> rows_;
+};
+
+}  // namespace quarnell

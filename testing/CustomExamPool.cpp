@@ -1,0 +1,133 @@
+#include "testing/CustomExamPool.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace quarnell {
+
+namespace {
+
+constexpr std::string_view kPracticeTitle = "PracticeTest";
+constexpr std::string_view kFixedLevels[] = {"Expert", "Intermediate", "Beginner"};
+
+std::string upperCased(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper;
+}
+
+// isUnique: the value is not yet in the list, compared in upper case.
+void addIfUnique(std::vector<std::string>& list, std::string_view value) {
+    const std::string upper = upperCased(value);
+    const bool listed = std::any_of(list.begin(), list.end(), [&](const std::string& entry) {
+        return upperCased(entry) == upper;
+    });
+    if (!listed) list.emplace_back(value);
+}
+
+std::set<std::string, std::less<>> answeredQuestionIds(const pugi::xml_document& reportStore) {
+    std::set<std::string, std::less<>> ids;
+    for (const pugi::xpath_node answer : reportStore.select_nodes("//Your_Answer")) {
+        ids.emplace(answer.node().attribute("QID").value());
+    }
+    return ids;
+}
+
+bool holds(pugi::xml_node item, std::string_view objective, std::string_view level) {
+    return item.attribute("topic").value() == objective && item.attribute("level").value() == level;
+}
+
+// Moves the first `count` children of that name from one document to another.
+void moveChildren(pugi::xml_node from, const char* name, int count, pugi::xml_node to) {
+    for (pugi::xml_node child = from.child(name); child && count > 0; --count) {
+        const pugi::xml_node following = child.next_sibling(name);
+        to.append_copy(child);
+        from.remove_child(child);
+        child = following;
+    }
+}
+
+}  // namespace
+
+std::string PoolCell::tag() const {
+    return objective + ";" + level + ":" + std::to_string(available);
+}
+
+CustomExamPool::CustomExamPool(const pugi::xml_document& questionBank,
+                               const pugi::xml_document& reportStore) {
+    pugi::xml_node root;
+    const pugi::xml_node exams = questionBank.child("MainQuestionBank").child("questestinterop");
+    for (const pugi::xml_node exam : exams.children("assessment")) {
+        if (exam.attribute("title").value() != kPracticeTitle) continue;
+        if (!root) {
+            root = pool_.append_copy(exam);
+            continue;
+        }
+        for (const pugi::xml_node item : exam.children("item")) root.append_copy(item);
+    }
+    insertAttemptedTags(reportStore);
+    loadTopicLevel();
+}
+
+void CustomExamPool::insertAttemptedTags(const pugi::xml_document& reportStore) {
+    const auto answered = answeredQuestionIds(reportStore);
+    for (pugi::xml_node item : pool_.first_child().children("item")) {
+        const bool attempted = answered.contains(std::string_view(item.attribute("ident").value()));
+        item.append_child("attempted").append_attribute("value") = attempted ? "true" : "false";
+    }
+}
+
+void CustomExamPool::loadTopicLevel() {
+    for (const std::string_view level : kFixedLevels) levels_.emplace_back(level);
+    for (const pugi::xml_node item : pool_.first_child().children("item")) {
+        addIfUnique(objectives_, item.attribute("topic").value());
+        addIfUnique(levels_, item.attribute("level").value());
+    }
+    for (const std::string& level : levels_) {
+        for (const std::string& objective : objectives_) {
+            cells_.push_back({objective, level, availableFor(objective, level)});
+        }
+    }
+}
+
+int CustomExamPool::availableFor(std::string_view objective, std::string_view level) const {
+    const auto items = pool_.first_child().children("item");
+    return static_cast<int>(std::count_if(items.begin(), items.end(), [&](pugi::xml_node item) {
+        return holds(item, objective, level);
+    }));
+}
+
+pugi::xml_node CustomExamPool::createCustomXML(const std::vector<int>& wanted,
+                                               pugi::xml_document& exam) {
+    exam.reset();
+    pugi::xml_node assessment = exam.append_child("assessment");
+    assessment.append_attribute("title") = std::string(kExamTitle).c_str();
+    pugi::xml_node container = assessment.append_child("qticomment");
+    container.append_child(pugi::node_pcdata).set_value("A Complex Assessment example.");
+
+    pugi::xml_node root = pool_.first_child();
+    moveChildren(root, "objectives", 1, container);
+    moveChildren(root, "outcomes_processing", 1, container);
+    moveChildren(root, "assessfeedback", 2, container);
+    for (size_t k = 0; k < cells_.size() && k < wanted.size(); ++k) {
+        if (wanted[k] > 0) appendQuestions(cells_[k], wanted[k], container);
+    }
+    return container;
+}
+
+void CustomExamPool::appendQuestions(const PoolCell& cell, int count, pugi::xml_node container) {
+    pugi::xml_node root = pool_.first_child();
+    for (pugi::xml_node item = root.child("item"); item && count > 0;) {
+        const pugi::xml_node following = item.next_sibling("item");
+        if (holds(item, cell.objective, cell.level)) {
+            container.append_copy(item);
+            root.remove_child(item);
+            --count;
+        }
+        item = following;
+    }
+}
+
+}  // namespace quarnell

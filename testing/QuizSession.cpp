@@ -1,0 +1,62 @@
+#include "testing/QuizSession.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/AppState.h"
+#include "testing/Countdown.h"
+
+namespace quarnell {
+
+QuizSession::QuizSession(AppState& app, QuestionList questions, int16_t secondsPerQuestion)
+    : app_(app),
+      questions_(std::move(questions)),
+      document_(ResultDocument::forQuiz()),
+      secondsPerQuestion_(std::max<int16_t>(secondsPerQuestion, 1)) {}
+
+std::string QuizSession::questionNumberText() const {
+    return "Question " + std::to_string(currentIndex_) + " of " + std::to_string(questionCount());
+}
+
+QuizSession::Move QuizSession::next() {
+    // Quiz questions score against the answers in their items, whatever ran before.
+    app_.bAnswersInItems = true;
+    if (over_) return Move::QuizOver;
+    ++currentIndex_;
+    if (currentIndex_ > questionCount()) {
+        over_ = true;
+        return Move::QuizOver;
+    }
+    if (current_ != nullptr) leaveQuestion(*current_);
+    current_ = questions_[currentIndex_ - 1].get();
+    secondsLeft_ = secondsPerQuestion_;
+    return Move::Shown;
+}
+
+QuizSession::Tick QuizSession::tick() {
+    if (over_) return Tick::Stopped;
+    const int16_t wasLeft = secondsLeft_--;
+    Tick tick = Tick::Counted;
+    if (wasLeft == 1) {
+        if (next() == Move::QuizOver) return Tick::QuizOver;
+        tick = Tick::MovedOn;
+    }
+    remainingText_ = "Time Remaining - " + Countdown::twoDigits(secondsLeft_) + " second(s)    ";
+    return tick;
+}
+
+std::string QuizSession::getTotalResponse() {
+    if (current_ != nullptr) {
+        leaveQuestion(*current_);
+        current_ = nullptr;
+    }
+    return document_.build(questions_);
+}
+
+std::string QuizSession::finish() {
+    lastResult_ = getTotalResponse();
+    finished_ = true;
+    return lastResult_;
+}
+
+}  // namespace quarnell

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "testing/QuestionKind.h"
+
+namespace quarnell {
+
+// The text a finished test or quiz turns into: its type, every question's response fragment,
+// the totals and (tests only) the remarks its score earns. Built by concatenation: the exact
+// text, spaces included, is what the report window and the report store read back.
+class ResultDocument {
+  public:
+    // A test's document. The outcome tests and feedback texts of the assessment are read now,
+    // so the assessment need not outlive this object.
+    static ResultDocument forTest(std::string_view responseType, pugi::xml_node assessment);
+    // A quiz's document: the type " Quiz " and no remarks.
+    static ResultDocument forQuiz();
+
+    // The document of the questions as they stand; nothing is scored here (the runner leaves its
+    // current question first). Sums of marks beyond 16 bits stop at the 16-bit limit.
+    std::string build(const QuestionList& questions) const;
+
+    // The feedback of the first outcome test the earned marks meet; "" when none does. An
+    // outcome test whose value is not a whole 16-bit number never applies; one whose feedback
+    // names no `assessfeedback` gives empty remarks.
+    std::string getRemarks(int16_t myMarks) const;
+
+  private:
+    struct OutcomeTest {
+        enum class Comparison { AtMost, AtLeast };
+        Comparison comparison;
+        int16_t value;
+        std::string feedback;
+
+        bool appliesTo(int16_t myMarks) const;
+    };
+
+    ResultDocument(std::string openingTag, bool withRemarks, std::vector<OutcomeTest> tests);
+
+    std::string openingTag_;
+    bool withRemarks_;
+    std::vector<OutcomeTest> outcomeTests_;
+};
+
+}  // namespace quarnell
