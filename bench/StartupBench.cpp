@@ -1,0 +1,51 @@
+#include "StartupBench.h"
+
+#include <string>
+
+#include "BankCheck.h"
+#include "BankGenerator.h"
+#include "BareContent.h"
+#include "Comparison.h"
+#include "LoadedContent.h"
+#include "ScratchFolder.h"
+
+namespace quarnell::bench {
+
+namespace {
+
+constexpr double kTarget = 1.3;
+
+// A bank that does not load as it was written would make the figures meaningless.
+bool loadsAsWritten(const std::filesystem::path& folder, const BankGenerator& bank,
+                    std::ostream& out) {
+    const auto problems = BankCheck::problems(*loadContent(folder), bank);
+    for (const std::string& problem : problems) out << "  bank problem: " << problem << '\n';
+    return problems.empty();
+}
+
+}  // namespace
+
+bool runStartupBench(const std::vector<int>& itemCounts, int rounds, std::ostream& out) {
+    bool allMet = true;
+    for (const int itemCount : itemCounts) {
+        ScratchFolder scratch;
+        const BankGenerator bank(itemCount);
+        const BankGenerator::Written written = bank.write(scratch.path());
+        out << "bank of " << itemCount << " items: question bank " << written.questionBankBytes
+            << " bytes, answer bank " << written.answerBankBytes << " bytes\n";
+        if (!loadsAsWritten(scratch.path(), bank, out)) {
+            allMet = false;
+            continue;
+        }
+        const std::string contentWord = ContentSettings{}.contentWord;
+        const Comparison comparison = compareTimes(
+            "start-up content, " + std::to_string(itemCount) + " items", rounds, kTarget,
+            [&] { return std::shared_ptr<void>(loadContent(scratch.path())); },
+            [&] { return std::shared_ptr<void>(BareContent::load(scratch.path(), contentWord)); });
+        out << comparison << std::endl;
+        allMet = allMet && comparison.met();
+    }
+    return allMet;
+}
+
+}  // namespace quarnell::bench

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+namespace quarnell::bench {
+
+// The start-up content path (System, Product, question bank, answer bank through the program's
+// loaders) against reading the same bytes, one decoding pass and a bare parse, for banks of each
+// size. Returns whether every ratio meets its target.
+bool runStartupBench(const std::vector<int>& itemCounts, int rounds, std::ostream& out);
+
+}  // namespace quarnell::bench

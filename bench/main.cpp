@@ -1,0 +1,126 @@
+// Measurements of the content paths against their floors, and a generator of synthetic banks.
+// Ratios are judged, never absolute times; the program exits with 1 when a target is missed.
+
+#include <charconv>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "BankCheck.h"
+#include "BankGenerator.h"
+#include "HeapCounter.h"
+#include "LoadedContent.h"
+#include "MemoryBench.h"
+#include "SaveBench.h"
+#include "StartupBench.h"
+
+namespace {
+
+using namespace quarnell::bench;
+
+constexpr std::string_view kUsage =
+    "usage: quarnell_bench [--rounds R] [COMMAND]\n"
+    "  (no command)        every measurement below with its defaults\n"
+    "  startup [N ...]     start-up content path against its floor (1000 10000 50000 items)\n"
+    "  memory [N ...]      heap after loading against the bare parse (1000 10000 50000 items)\n"
+    "  save [RESULTS]      saving a result into a store of RESULTS results (1000)\n"
+    "  generate N DIR      write a synthetic application folder of N items into DIR\n"
+    "  --rounds R          timed rounds per measurement, medians are compared (7)\n";
+
+constexpr int kMissed = 1;
+constexpr int kUsageError = 2;
+
+struct Arguments {
+    int rounds = 7;
+    std::string command;
+    std::vector<std::string> operands;
+};
+
+bool toCount(std::string_view text, int& count) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    return error == std::errc() && end == text.data() + text.size() && count > 0;
+}
+
+bool toCounts(const std::vector<std::string>& texts, std::vector<int>& counts) {
+    for (const std::string& text : texts) {
+        int count = 0;
+        if (!toCount(text, count)) return false;
+        counts.push_back(count);
+    }
+    return true;
+}
+
+bool parseArguments(int argc, char** argv, Arguments& arguments) {
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view argument = argv[k];
+        if (argument == "--rounds") {
+            if (++k == argc || !toCount(argv[k], arguments.rounds)) return false;
+        } else if (arguments.command.empty()) {
+            arguments.command = argument;
+        } else {
+            arguments.operands.emplace_back(argument);
+        }
+    }
+    return true;
+}
+
+int generate(const std::vector<std::string>& operands) {
+    int itemCount = 0;
+    if (operands.size() != 2 || !toCount(operands[0], itemCount)) {
+        std::cerr << kUsage;
+        return kUsageError;
+    }
+    const BankGenerator bank(itemCount);
+    const BankGenerator::Written written = bank.write(operands[1]);
+    std::cout << "wrote " << itemCount << " items (" << written.questionBankBytes / itemCount
+              << " bytes of question bank per item) and " << written.answerEntries
+              << " answer-bank entries to " << operands[1] << '\n';
+    const auto problems = BankCheck::problems(*loadContent(operands[1]), bank);
+    for (const std::string& problem : problems) std::cout << "  problem: " << problem << '\n';
+    std::cout << (problems.empty() ? "the program's loaders read it as written\n"
+                                   : "the program does not read it as written\n");
+    return problems.empty() ? 0 : kMissed;
+}
+
+int run(const Arguments& arguments) {
+    const std::string& command = arguments.command;
+    if (command == "generate") return generate(arguments.operands);
+    const bool all = command.empty();
+    std::vector<int> counts;
+    if ((!all && command != "startup" && command != "memory" && command != "save") ||
+        !toCounts(arguments.operands, counts) || (all && !counts.empty()) ||
+        (command == "save" && counts.size() > 1)) {
+        std::cerr << kUsage;
+        return kUsageError;
+    }
+    const std::vector<int> sizes = counts.empty() ? std::vector<int>{1000, 10000, 50000} : counts;
+    const int storedResults = counts.empty() ? 1000 : counts.front();
+
+    bool met = true;
+    if (all || command == "startup")
+        met = runStartupBench(sizes, arguments.rounds, std::cout) && met;
+    if (all || command == "memory") met = runMemoryBench(sizes, std::cout) && met;
+    if (all || command == "save")
+        met = runSaveBench(storedResults, arguments.rounds, std::cout) && met;
+    std::cout << (met ? "all targets met\n" : "a target was missed\n");
+    return met ? 0 : kMissed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HeapCounter::countPugixml();
+    Arguments arguments;
+    if (!parseArguments(argc, argv, arguments)) {
+        std::cerr << kUsage;
+        return kUsageError;
+    }
+    try {
+        return run(arguments);
+    } catch (const std::exception& error) {
+        std::cerr << "quarnell_bench: " << error.what() << '\n';
+        return kMissed;
+    }
+}
