@@ -18,10 +18,9 @@ std::string lowerCase(std::string_view text) {
     return lower;
 }
 
-// A typed "]]>" would end the character data early and spoil the whole result document, so it
-// is split across two sections; a reader joins the sections back into the typed text.
+// A reader joins the sections of a split "]]>" back into the typed text.
 std::string characterData(std::string_view text) {
-    return "<![CDATA[" + replaceAll(std::string(text), "]]>", "]]]]><![CDATA[>") + "]]>";
+    return "<![CDATA[" + cdataBody(std::string(text)) + "]]>";
 }
 
 }  // namespace

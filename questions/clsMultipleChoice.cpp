@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "questions/QuestionFactory.h"
+#include "util/XmlText.h"
 
 namespace quarnell {
 
@@ -74,7 +75,9 @@ std::string clsMultipleChoice::scoreSelections() {
         if (!checked_[k]) continue;
         const std::string& caption = item_.options[k].ident;
         isAttempted = kAttempted;
-        responses.append("<Response>").append(trimSpaces(caption)).append("</Response>");
+        responses.append("<Response>")
+            .append(escapeXml(std::string(trimSpaces(caption))))
+            .append("</Response>");
         matches += std::count_if(correct.begin(), correct.end(), [&](const auto& answer) {
             return answer && trimSpaces(*answer) == caption;
         });

@@ -1,5 +1,7 @@
 #include "questions/clsQuestion.h"
 
+#include "util/XmlText.h"
+
 namespace quarnell {
 
 void clsQuestion::setCurrentXml(std::string_view tempXML) {
@@ -24,9 +26,11 @@ namespace {
 std::string envelopeHead(std::string_view qid, std::string_view topic, std::string_view level,
                          std::string_view qqtype) {
     std::string head;
-    head.append("<Your_Answer QID=\"").append(qid).append("\" >");
-    head.append("<QSetting><topic>").append(topic).append("</topic><level>").append(level);
-    head.append("</level><Qtype>").append(qqtype).append("</Qtype></QSetting>");
+    head.append("<Your_Answer QID=\"").append(escapeXmlAttribute(std::string(qid))).append("\" >");
+    head.append("<QSetting><topic>").append(escapeXml(std::string(topic)));
+    head.append("</topic><level>").append(escapeXml(std::string(level)));
+    head.append("</level><Qtype>").append(escapeXml(std::string(qqtype)));
+    head.append("</Qtype></QSetting>");
     return head;
 }
 

@@ -79,7 +79,7 @@ void clsSingleChoice::EraseForm() {
 
 std::string clsSingleChoice::getXML() {
     calculateResponse();
-    return responseFragment("<Response>" + chosenAnswer_ + "</Response>");
+    return responseFragment("<Response>" + escapeXml(chosenAnswer_) + "</Response>");
 }
 
 // An item without correct answers scores 0 and keeps its verdict.

@@ -207,7 +207,7 @@ std::string clsTextDragAndDrop::getXML() {
     std::string responses;
     for (size_t box = 0; box < boxes_.size(); ++box) {
         responses.append("<Response ident=\"T_").append(std::to_string(box + 1)).append("\">");
-        responses.append(boxes_[box]).append("</Response>");
+        responses.append(escapeXml(boxes_[box])).append("</Response>");
     }
     return responseFragment(responses);
 }

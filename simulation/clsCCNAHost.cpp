@@ -7,19 +7,6 @@ namespace quarnell {
 
 namespace {
 
-// The candidate types these values freely; a bare "<" or "&" would leave the saved response,
-// and the result document around it, unreadable.
-std::string escapedText(std::string text) {
-    return replaceAll(replaceAll(replaceAll(std::move(text), "&", "&amp;"), "<", "&lt;"), ">",
-                      "&gt;");
-}
-
-// A transcript holding "]]>" would end its CDATA section early: that one sequence is split over
-// two sections, which read back as the same text.
-std::string cdataText(std::string text) {
-    return replaceAll(std::move(text), "]]>", "]]]]><![CDATA[>");
-}
-
 pugi::xml_node propertyOf(pugi::xml_node component, std::string_view type) {
     const std::string query = "Properties/Property[@type='" + std::string(type) + "']";
     return component.select_node(query.c_str()).node();
@@ -75,10 +62,10 @@ void clsCCNAHost::clearCandidateValues() {
 std::string clsCCNAHost::responseXml() const {
     std::string xml;
     xml.append("<Response name=\"").append(HostName).append("\">");
-    xml.append("<Terminal><![CDATA[").append(cdataText(myTerminalState)).append("]]></Terminal>");
-    xml.append("<IPaddress>").append(escapedText(myIPAddress)).append("</IPaddress>");
-    xml.append("<Subnetmask>").append(escapedText(mySubnetMask)).append("</Subnetmask>");
-    xml.append("<Defaultgateway>").append(escapedText(myDefaultGateway));
+    xml.append("<Terminal><![CDATA[").append(cdataBody(myTerminalState)).append("]]></Terminal>");
+    xml.append("<IPaddress>").append(escapeXml(myIPAddress)).append("</IPaddress>");
+    xml.append("<Subnetmask>").append(escapeXml(mySubnetMask)).append("</Subnetmask>");
+    xml.append("<Defaultgateway>").append(escapeXml(myDefaultGateway));
     xml.append("</Defaultgateway></Response>\r\n");
     return xml;
 }

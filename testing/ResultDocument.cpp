@@ -6,6 +6,7 @@
 
 #include "questions/QuestionFactory.h"
 #include "reports/MarkNumbers.h"
+#include "util/XmlText.h"
 
 namespace quarnell {
 
@@ -46,12 +47,16 @@ ResultDocument ResultDocument::forTest(std::string_view responseType, pugi::xml_
         const std::optional<int16_t> value = wholeInt16(nodeText(variable));
         if (!value || (op != "LTE" && op != "GTE")) continue;
         const std::string_view ident = test.child("displayfeedback").attribute("linkrefid").value();
+        // A test whose feedback is missing does not apply, so a later test can still give remarks.
+        std::optional<std::string> feedback = feedbackText(assessment, ident);
+        if (!feedback) continue;
         tests.push_back(
             {op == "LTE" ? OutcomeTest::Comparison::AtMost : OutcomeTest::Comparison::AtLeast,
-             *value, feedbackText(assessment, ident).value_or("")});
+             *value, std::move(*feedback)});
     }
-    return ResultDocument("<TestResponse Type=\"" + std::string(responseType) + "\">", true,
-                          std::move(tests));
+    return ResultDocument(
+        "<TestResponse Type=\"" + escapeXmlAttribute(std::string(responseType)) + "\">", true,
+        std::move(tests));
 }
 
 ResultDocument ResultDocument::forQuiz() {
@@ -86,7 +91,7 @@ std::string ResultDocument::build(const QuestionList& questions) const {
     }
     const int16_t earned = saturatedInt16(myMarks);
     text += overAllElement(saturatedInt16(maxMarks), earned, questions.size(), attempted, correct);
-    if (withRemarks_) text += "<Remarks>" + getRemarks(earned) + "</Remarks>";
+    if (withRemarks_) text += "<Remarks>" + escapeXml(getRemarks(earned)) + "</Remarks>";
     text += "</TestResponse>";
     return text;
 }

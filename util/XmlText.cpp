@@ -17,4 +17,18 @@ std::string unescapeXml(std::string text) {
     return replaceAll(std::move(text), "&gt;", ">");
 }
 
+std::string escapeXml(std::string text) {
+    text = replaceAll(std::move(text), "&", "&amp;");
+    text = replaceAll(std::move(text), "<", "&lt;");
+    return replaceAll(std::move(text), ">", "&gt;");
+}
+
+std::string escapeXmlAttribute(std::string text) {
+    return replaceAll(escapeXml(std::move(text)), "\"", "&quot;");
+}
+
+std::string cdataBody(std::string text) {
+    return replaceAll(std::move(text), "]]>", "]]]]><![CDATA[>");
+}
+
 }  // namespace quarnell

@@ -13,4 +13,15 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 // needs. The ampersand goes first, so "&amp;lt;" ends as "<".
 std::string unescapeXml(std::string text);
 
+// A value written into element text: "&", "<" and ">" become entities, so a topic, remark or typed
+// answer holding them cannot spoil the document. Ordinary text comes back unchanged.
+std::string escapeXml(std::string text);
+
+// A value written into a quoted attribute: as escapeXml, and the quote as well.
+std::string escapeXmlAttribute(std::string text);
+
+// The body of a CDATA section holding the text: a "]]>" inside would end the section early, so
+// it is split over two sections, which read back as the same text.
+std::string cdataBody(std::string text);
+
 }  // namespace quarnell

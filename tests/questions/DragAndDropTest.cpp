@@ -300,7 +300,7 @@ TEST(DragAndDropItemTest, ResponsesFollowTheSettingsWhateverTheTopicSays) {
         diagramItem(R"(MaxMarks="4")", kAreas, "a&lt;Responses&gt;&lt;/Responses&gt;b"));
     const std::string fragment = question.getXML();
     EXPECT_EQ(fragment.substr(0, fragment.find("<level>")),
-              R"(<Your_Answer QID="55" ><QSetting><topic>a<Responses></Responses>b</topic>)");
+              R"(<Your_Answer QID="55" ><QSetting><topic>a&lt;Responses&gt;&lt;/Responses&gt;b</topic>)");
     EXPECT_NE(fragment.find("</QSetting><Responses><Images><Image_Position X=\"0\" Y=\"0\">0"),
               std::string::npos)
         << fragment;

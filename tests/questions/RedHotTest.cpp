@@ -26,7 +26,7 @@ std::string hotSpotItem(std::string_view rectangle = "100,50,40,20") {
 }
 
 constexpr std::string_view kHead =
-    R"(<Your_Answer QID="31" ><QSetting><topic>Routing & more</topic><level>Expert</level>)"
+    R"(<Your_Answer QID="31" ><QSetting><topic>Routing &amp; more</topic><level>Expert</level>)"
     "<Qtype>HOT SPOT</Qtype></QSetting>";
 
 std::string fragment(std::string_view marks, std::string_view state, std::string_view x,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <string>
 #include <string_view>
 
@@ -206,10 +208,16 @@ TEST_F(SingleChoiceTest, UnreadableSavedAnswerIsReportedAndNothingSelected) {
     EXPECT_EQ(question.selectedOption(), std::nullopt);
 }
 
-TEST_F(SingleChoiceTest, TopicIsWrittenUnescaped) {
+// Markup in a topic would make the saved answer and the whole result document unreadable.
+TEST_F(SingleChoiceTest, TopicMarkupIsEscapedAndReadsBack) {
     question.setCurrentXml("");
     question.initializeQuestion(singleChoiceItem(kAnswerB, "LAN &amp; &lt;WAN&gt;"));
-    EXPECT_NE(question.getFinalResponse().find("<topic>LAN & <WAN></topic>"), std::string::npos);
+    const std::string fragment = question.getFinalResponse();
+    EXPECT_NE(fragment.find("<topic>LAN &amp; &lt;WAN&gt;</topic>"), std::string::npos);
+    pugi::xml_document parsed;
+    ASSERT_TRUE(parsed.load_string(fragment.c_str()));
+    EXPECT_STREQ(parsed.select_node("Your_Answer/QSetting/topic").node().text().get(),
+                 "LAN & <WAN>");
 }
 
 TEST_F(SingleChoiceTest, ClearingTheSavedStateZeroesTheMaximum) {

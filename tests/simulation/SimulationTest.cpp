@@ -44,7 +44,7 @@ std::string untouched(int number) {
 }
 
 const std::string kHead =
-    "<Your_Answer QID=\"41\" ><QSetting><topic>Routing & Switching</topic><level>2</level>"
+    "<Your_Answer QID=\"41\" ><QSetting><topic>Routing &amp; Switching</topic><level>2</level>"
     "<Qtype>CCNA Network</Qtype></QSetting>";
 
 TEST_F(SimulationFixture, ReadsTheScenario) {

@@ -80,7 +80,7 @@ TEST_F(ResultDocumentTest, TestDocumentIsWrittenByteForByte) {
               "</Your_Answer>"
               "<OverAll maxMarks=\"3\" myMarks = \"1\" TotalQuestions = \"3\" "
               "TotalAttempted = \"2\" TotalCorrect = \"1\"/>"
-              "<Remarks>Study & retry <soon></Remarks></TestResponse>");
+              "<Remarks>Study &amp; retry &lt;soon&gt;</Remarks></TestResponse>");
 }
 
 TEST_F(ResultDocumentTest, QuizDocumentHasItsOwnTypeAndNoRemarks) {
@@ -116,7 +116,7 @@ TEST_F(ResultDocumentTest, UnusableOutcomeTestsGiveDefinedRemarks) {
         {outcomeTest("LTE", "4.5", "A") + outcomeTest("GTE", "0", "B"), 4, "B"},
         {outcomeTest("LTE", "40000", "A") + outcomeTest("GTE", "0", "B"), 4, "B"},
         {outcomeTest("LTE", "", "A"), 0, ""},
-        {outcomeTest("GTE", "0", "Missing") + outcomeTest("GTE", "0", "B"), 3, ""},
+        {outcomeTest("GTE", "0", "Missing") + outcomeTest("GTE", "0", "B"), 3, "B"},
         {outcomeTest("GTE", "10", "A"), 9, ""},
         {"", 9, ""},
     };
