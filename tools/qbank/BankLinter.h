@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <pugixml.hpp>
+
+#include "tools/qbank/LintProblems.h"
+
+namespace quarnell::qbank {
+
+struct LintOptions {
+    // The question-image folder; pictures are checked only when it is given.
+    std::optional<std::filesystem::path> pictureFolder;
+    // An answer bank to check against the items; none when not given.
+    const pugi::xml_document* answerBank = nullptr;
+};
+
+// Everything in the question bank that would stop the program, lose a question or score it
+// wrongly (errors), and what is merely unusual (warnings).
+LintProblems lintQuestionBank(const pugi::xml_document& bank, const LintOptions& options);
+
+}  // namespace quarnell::qbank
