@@ -1,6 +1,8 @@
 #include "content/ReportStore.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -16,16 +18,43 @@ namespace {
 // A value the candidate typed may be nothing but spaces; the layout between elements is not kept.
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
+constexpr std::string_view kClosingTag = "</FinalTestResponse>";
+// The stretch codec turns every group of three bytes into four characters, each group alone.
+constexpr std::uintmax_t kGroupBytes = 3;
+constexpr std::uintmax_t kGroupCharacters = 4;
+// Enough groups at the end of a file to hold the closing tag (20 bytes) and the up to two bytes
+// that share its first group.
+constexpr std::uintmax_t kTailGroups = 8;
+
 bool isElement(pugi::xml_node node) { return node.type() == pugi::node_element; }
 
 // pugixml accepts several top-level elements; a second one would be dropped without a word, so a
 // store or a result must be exactly one element.
-bool parseSingleElement(std::string_view text, pugi::xml_document& document) {
-    if (!document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8)) {
-        return false;
-    }
+bool holdsOneElement(const pugi::xml_document& document) {
     const auto children = document.children();
     return std::count_if(children.begin(), children.end(), isElement) == 1;
+}
+
+bool parseSingleElement(std::string_view text, pugi::xml_document& document) {
+    return document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8) &&
+           holdsOneElement(document);
+}
+
+bool isStoreRoot(const pugi::xml_document& document) {
+    return std::string_view(document.document_element().name()) == "FinalTestResponse";
+}
+
+bool parseStore(std::string_view xml, pugi::xml_document& store) {
+    return parseSingleElement(xml, store) && isStoreRoot(store);
+}
+
+// The same judgement as parseStore, at less cost: the text is parsed where it lies (and so
+// overwritten) and no value is decoded, since only whether it parses matters.
+bool isSoundStore(std::string& xml) {
+    pugi::xml_document store;
+    return store.load_buffer_inplace(xml.data(), xml.size(), pugi::parse_minimal,
+                                     pugi::encoding_utf8) &&
+           holdsOneElement(store) && isStoreRoot(store);
 }
 
 class StringWriter : public pugi::xml_writer {
@@ -40,11 +69,74 @@ class StringWriter : public pugi::xml_writer {
 };
 
 // The document's text without declaration or layout, exactly as the file will hold it.
-std::string rawXml(const pugi::xml_document& document) {
+std::string rawXml(pugi::xml_node node) {
     std::string text;
     StringWriter writer(text);
-    document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    node.print(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     return text;
+}
+
+// Where a save puts the result: the stretched characters kept from the file as they are, and the
+// XML text whose stretched form follows them.
+struct Rewrite {
+    std::uintmax_t keptCharacters = 0;
+    std::string xml;
+};
+
+// Puts the result before the closing tag of a store text given from group firstGroup on. The
+// whole groups before the tag stay as they are in the file; the bytes that share the tag's first
+// group are stretched again with the result. None when the text does not end in the tag.
+std::optional<Rewrite> appended(std::string_view text, std::uintmax_t firstGroup,
+                                pugi::xml_node result) {
+    if (!text.ends_with(kClosingTag)) return std::nullopt;
+    const size_t tagStart = text.size() - kClosingTag.size();
+    const size_t keptBytes = tagStart - tagStart % kGroupBytes;
+    std::string xml(text.substr(keptBytes, tagStart - keptBytes));
+    xml += rawXml(result);
+    xml += kClosingTag;
+    return Rewrite{(firstGroup + keptBytes / kGroupBytes) * kGroupCharacters, std::move(xml)};
+}
+
+// For a file this object wrote: only its last groups are read.
+std::optional<Rewrite> appendedAtTail(const fs::path& path, std::uintmax_t fileLength,
+                                      pugi::xml_node result) {
+    const std::uintmax_t wholeGroups = fileLength / kGroupCharacters;
+    const std::uintmax_t firstGroup = wholeGroups > kTailGroups ? wholeGroups - kTailGroups : 0;
+    const std::string tail = shrinkText(readFileFrom(path, firstGroup * kGroupCharacters));
+    return appended(tail, firstGroup, result);
+}
+
+// The whole store in our own layout with the result appended, as every save wrote it before saves
+// appended. Used for a new store and for one another writer laid out otherwise (a line end after
+// the root, an empty root written as <FinalTestResponse/>); later saves append to it.
+std::optional<Rewrite> rebuilt(std::string_view xml, pugi::xml_node result) {
+    pugi::xml_document store;
+    if (!parseStore(xml, store)) return std::nullopt;
+    store.document_element().append_copy(result);
+    return Rewrite{0, rawXml(store)};
+}
+
+// For a file of unknown origin: the whole store is read and must parse. The parser stops at a NUL
+// byte, so text after one was never part of the store and appending there would hide the result.
+std::optional<Rewrite> checkedRewrite(const fs::path& path, pugi::xml_node result) {
+    std::string xml = shrinkText(readTextFile(path));
+    if (xml.find('\0') != std::string::npos) return rebuilt(xml, result);
+    // The end is found first: the check parses the text where it lies and so overwrites it.
+    std::optional<Rewrite> rewrite = appended(xml, 0, result);
+    if (!rewrite) return rebuilt(xml, result);
+    return isSoundStore(xml) ? rewrite : std::nullopt;
+}
+
+// None when the store is damaged.
+std::optional<Rewrite> plannedRewrite(const fs::path& path,
+                                      const std::optional<FileIdentity>& writtenStore,
+                                      pugi::xml_node result) {
+    if (!fileExists(path)) return rebuilt(ReportStore::kEmptyStore, result);
+    const std::optional<FileIdentity> identity = fileIdentity(path);
+    if (identity && identity == writtenStore) {
+        if (auto rewrite = appendedAtTail(path, identity->size, result)) return rewrite;
+    }
+    return checkedRewrite(path, result);
 }
 
 }  // namespace
@@ -69,13 +161,14 @@ LoadedReportStore ReportStore::load() const { return read(preparedStorePath()); 
 
 SaveResult ReportStore::saveTestResult(std::string_view resultText) const {
     const fs::path path = preparedStorePath();
-    LoadedReportStore store = read(path);
     pugi::xml_document result;
-    if (store.state == StoreState::Damaged || !parseSingleElement(resultText, result)) {
-        return {SaveOutcome::NotSaved, false};
-    }
-    store.document.document_element().append_copy(result.document_element());
-    if (!replaceFileDurably(stretchText(rawXml(store.document)), path)) {
+    if (!parseSingleElement(resultText, result)) return {SaveOutcome::NotSaved, false};
+    const std::optional<Rewrite> rewrite =
+        plannedRewrite(path, writtenStore_, result.document_element());
+    if (!rewrite) return {SaveOutcome::NotSaved, false};  // a damaged store is left as it is
+    writtenStore_ =
+        replaceFileDurablyKeepingPrefix(path, rewrite->keptCharacters, stretchText(rewrite->xml));
+    if (!writtenStore_) {
         // The store before the save is still in place, and so are the menus that go with it.
         return {SaveOutcome::WriteFailed, fileExists(path)};
     }
@@ -112,9 +205,7 @@ LoadedReportStore ReportStore::read(const fs::path& path) {
         return store;
     }
     // A file that cannot be read comes back empty and so counts as damaged, never as empty.
-    const std::string xml = shrinkText(readTextFile(path));
-    if (parseSingleElement(xml, store.document) &&
-        std::string_view(store.document.document_element().name()) == "FinalTestResponse") {
+    if (parseStore(shrinkText(readTextFile(path)), store.document)) {
         store.state = StoreState::Intact;
     } else {
         store.document.reset();

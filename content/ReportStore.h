@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <pugixml.hpp>
 #include <string_view>
 
 #include "util/AppFolder.h"
+#include "util/TextFile.h"
 
 namespace quarnell {
 
@@ -36,9 +38,12 @@ struct SaveResult {
 };
 
 // The saved results: "/Database/Report/MainReport.qdt", the XML text of a `FinalTestResponse`
-// document holding one `TestResponse` per saved result, oldest first, stretch-encoded. Every
-// operation reads the file afresh; a save rewrites it whole through a temporary file, so a
-// crash leaves either the old store or the new one.
+// document holding one `TestResponse` per saved result, oldest first, stretch-encoded. Loading
+// reads the file afresh. A save appends: the new file keeps the old one's characters up to the
+// closing tag and stretches only the new end, and replaces the old file through a temporary one,
+// so a crash leaves either the old store or the new one. An object remembers the file it wrote
+// last, so only its first save, or one after another program changed the file, parses the whole
+// store to make sure it is sound.
 class ReportStore {
   public:
     static constexpr std::string_view kFolderPath = "/Database/Report";
@@ -75,6 +80,10 @@ class ReportStore {
     static LoadedReportStore read(const std::filesystem::path& path);
 
     AppFolder folder_;
+    // The file this object wrote last. While the file on disk still has this identity it is known
+    // to be a sound store, and a save reads only its last characters instead of parsing it all;
+    // keeping it changes no result, hence mutable.
+    mutable std::optional<FileIdentity> writtenStore_;
 };
 
 }  // namespace quarnell

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/ReportStore.h"
@@ -17,6 +19,7 @@ namespace quarnell {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 constexpr std::string_view kStoreFile = "Database/Report/MainReport.qdt";
 
@@ -82,6 +85,21 @@ class FileSizeLimit {
     rlimit saved_{};
     void (*previousHandler_)(int) = SIG_DFL;
 };
+
+// The stored characters of the whole groups that hold the bytes [begin, end) of the XML text.
+std::pair<size_t, size_t> groupsHolding(size_t begin, size_t end) {
+    return {begin / 3 * 4, (end + 2) / 3 * 4};
+}
+
+// Saves with the process killed as soon as a file grows beyond `bytes`, as by a crash.
+[[noreturn]] void saveAndDieAtFileSize(const ReportStore& store, rlim_t bytes,
+                                       std::string_view resultText) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    store.saveTestResult(resultText);
+    std::_Exit(0);
+}
 
 class ReportStoreTest : public ::testing::Test {
   protected:
@@ -334,6 +352,152 @@ TEST_F(ReportStoreTest, FailedFirstWriteLeavesTheMenusAlone) {
     EXPECT_EQ(saved.outcome, SaveOutcome::WriteFailed);
     EXPECT_FALSE(saved.enableReportMenus);
     EXPECT_FALSE(store.storeExists());
+}
+
+TEST(ReportStoreDamaged, StoreEndingInTheRightClosingTagMustStillParse) {
+    const struct {
+        std::string_view what;
+        std::string xml;
+    } cases[] = {
+        {"a result left open",
+         "<FinalTestResponse><TestResponse Type=\"Trial Test\"></FinalTestResponse>"},
+        {"a NUL byte inside the root",
+         "<FinalTestResponse><TestResponse Type=\"A\"/>\0</FinalTestResponse>"s},
+        {"a closing tag without its start tag", "<AnswerBank></FinalTestResponse>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempAppFolder app;
+        app.writeStretched(kStoreFile, c.xml);
+        const std::string before = app.read(kStoreFile);
+        const ReportStore store(app.folder());
+
+        EXPECT_EQ(store.saveTestResult(runnerResult("Trial Test")).outcome, SaveOutcome::NotSaved);
+        EXPECT_EQ(app.read(kStoreFile), before);
+    }
+}
+
+// The stored text is stretched in groups of three bytes; a save keeps the old groups and
+// stretches again the one or two bytes that share a group with the closing tag. Results of every
+// length modulo 3 put the closing tag at every place in its group.
+TEST_F(ReportStoreTest, AppendedStoreIsTheStretchedTextOfTheWholeStore) {
+    const std::string remarks[] = {"a", "ab", "abc", "é", "中", "ü中", "ß ß", "  ", "中中"};
+    std::string xml;
+    std::vector<std::string> saved;
+    std::vector<size_t> tagPlaces;
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string& remark : remarks) {
+            const std::string result = compactResult("Trial Test", remark);
+            expectSaved(result);
+            xml += result;
+            saved.push_back(remark);
+            const std::string expected = "<FinalTestResponse>" + xml + "</FinalTestResponse>";
+            tagPlaces.push_back((expected.size() - 20) % 3);
+            ASSERT_EQ(storeBytes(), stretchText(expected)) << "after " << result;
+        }
+    }
+    EXPECT_EQ(savedRemarks(store.loadReportStore()), saved);
+    for (size_t place : {0, 1, 2}) {
+        EXPECT_NE(std::count(tagPlaces.begin(), tagPlaces.end(), place), 0) << place;
+    }
+}
+
+TEST_F(ReportStoreTest, ManySavesLoadBackInOrder) {
+    std::vector<std::string> remarks;
+    for (int k = 0; k < 60; ++k) {
+        remarks.push_back("Résultat " + std::to_string(k) + std::string(k % 4, '!') + " 中");
+        expectSaved(runnerResult(k % 2 == 0 ? "Trial Test" : "Practice Test 1", remarks.back()));
+    }
+    EXPECT_EQ(savedRemarks(store.loadReportStore()), remarks);
+    EXPECT_TRUE(store.isTestAttempted("Practice Test 1"));
+}
+
+TEST_F(ReportStoreTest, SavesOfAnotherStoreObjectAreKept) {
+    const ReportStore other(app.folder());
+    expectSaved(runnerResult("Trial Test", "first"));
+    ASSERT_EQ(other.saveTestResult(runnerResult("Quiz", "second")).outcome, SaveOutcome::Saved);
+    expectSaved(runnerResult("Final Test", "third"));
+
+    EXPECT_EQ(savedTypes(store.loadReportStore()),
+              (std::vector<std::string>{"Trial Test", "Quiz", "Final Test"}));
+}
+
+// Another program rewrites the store with the closing tag of a saved result broken, so the end of
+// the file still looks like a store this object wrote.
+TEST_F(ReportStoreTest, StoreDamagedBehindOurBackIsNeverAppendedTo) {
+    const struct {
+        std::string_view how;
+        bool replacedByANewFile;
+    } cases[] = {{"rewritten in place, same size", false}, {"replaced by a new file", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        store.deleteStore();
+        expectSaved(runnerResult("Trial Test", "first"));
+        expectSaved(runnerResult("Final Test", "second"));
+        std::string damaged = storeBytes();
+        const size_t tag = shrinkText(damaged).find("</TestResponse>");
+        const auto [begin, end] = groupsHolding(tag, tag + 15);
+        damaged.replace(begin, end - begin, end - begin, '!');  // characters that decode to blanks
+        if (c.replacedByANewFile) {
+            app.writePlain("elsewhere.qdt", damaged);
+            fs::rename(app.path("elsewhere.qdt"), app.path(kStoreFile));
+        } else {
+            app.writePlain(kStoreFile, damaged);
+        }
+        ASSERT_EQ(store.load().state, StoreState::Damaged);
+
+        EXPECT_EQ(store.saveTestResult(runnerResult("Quiz")).outcome, SaveOutcome::NotSaved);
+        EXPECT_EQ(storeBytes(), damaged);
+    }
+}
+
+TEST_F(ReportStoreTest, StoreLaidOutByAnotherWriterIsRewrittenOnceThenAppendedTo) {
+    const std::string result = compactResult("Quiz", "mine");
+    const struct {
+        std::string_view what;
+        std::string xml;
+        std::string saved;  // the whole store after the save
+    } cases[] = {
+        {"empty root closed in its start tag", "<FinalTestResponse/>",
+         "<FinalTestResponse>" + result + "</FinalTestResponse>"},
+        {"line ends",
+         "<FinalTestResponse>\r\n<TestResponse Type=\"A\"/>\r\n</FinalTestResponse>\r\n",
+         "<FinalTestResponse><TestResponse Type=\"A\"/>" + result + "</FinalTestResponse>"},
+        {"a comment after the root",
+         "<FinalTestResponse><TestResponse Type=\"A\"/></FinalTestResponse>"
+         "<!-- </FinalTestResponse> -->",
+         "<FinalTestResponse><TestResponse Type=\"A\"/>" + result + "</FinalTestResponse>"},
+        {"bytes after a NUL, which the parser never reads",
+         "<FinalTestResponse><TestResponse Type=\"A\"/></FinalTestResponse>\0"
+         "<TestResponse Type=\"B\"/></FinalTestResponse>"s,
+         "<FinalTestResponse><TestResponse Type=\"A\"/>" + result + "</FinalTestResponse>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.writeStretched(kStoreFile, c.xml);
+        expectSaved(result);
+        EXPECT_EQ(shrinkText(storeBytes()), c.saved);
+
+        expectSaved(result);
+        EXPECT_EQ(shrinkText(storeBytes()),
+                  c.saved.substr(0, c.saved.size() - 20) + result + "</FinalTestResponse>");
+    }
+}
+
+// The child process dies while it writes the new store, before the rename.
+TEST_F(ReportStoreTest, CrashWhileWritingTheNewStoreLeavesTheOldOne) {
+    expectSaved(runnerResult("Trial Test", "first"));
+    expectSaved(runnerResult("Final Test", "second"));
+    const std::string before = storeBytes();
+
+    EXPECT_EXIT(saveAndDieAtFileSize(store, before.size() + 1, runnerResult("Quiz", "lost")),
+                ::testing::KilledBySignal(SIGXFSZ), "");
+
+    EXPECT_EQ(storeBytes(), before);
+    EXPECT_EQ(filesIn(app.path("Database/Report")).size(), 2u);  // and the unfinished temporary
+    expectSaved(runnerResult("Quiz", "third"));
+    EXPECT_EQ(savedRemarks(store.loadReportStore()),
+              (std::vector<std::string>{"first", "second", "third"}));
 }
 
 }  // namespace
