@@ -6,6 +6,7 @@
 #include "content/AnswerBank.h"
 #include "content/ContentSettings.h"
 #include "content/ProductDescriptor.h"
+#include "content/ReportStore.h"
 #include "content/SystemCatalogue.h"
 #include "content/clsCryptAPI.h"
 #include "content/clsMain.h"
@@ -17,7 +18,7 @@ namespace quarnell {
 // and the state of the running exam. Windows and question models receive it by reference.
 struct AppState {
     explicit AppState(AppFolder appFolder)
-        : folder(std::move(appFolder)), settings(ContentSettings::load(folder)) {}
+        : folder(std::move(appFolder)), settings(ContentSettings::load(folder)), reports(folder) {}
 
     AppFolder folder;
     ContentSettings settings;
@@ -28,6 +29,7 @@ struct AppState {
     ProductDescriptor product;
     clsMain contentStore;  // question bank, quiz bank and the product title
     AnswerBank answerBank;  // domAnsBank
+    ReportStore reports;    // one for the whole run: it remembers the store it validated last
 
     std::string strAppTitle;
     std::string strHeaderImage;
