@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+namespace quarnell {
+
+struct AppState;
+
+// The four exams that open through the common opening of the start page and the exam menu.
+enum class ExamKind { Trial, Diagnostic, Practice, Final };
+
+// What one exam takes from the content store and how it is handed to the runner.
+struct ExamLaunch {
+    ExamKind kind = ExamKind::Trial;
+    int16_t practiceNumber = 0;   // 1-based, Practice only
+    std::string examType;         // saved with the result, checked against the report store
+    std::string caption;          // the runner's window caption
+    std::string instructionsKey;  // settings key of "don't show the instructions again"
+    bool answersInItems = false;  // Trial takes its correct answers from the items
+    bool reloadsAnswerBank = false;
+
+    static ExamLaunch of(ExamKind kind, int16_t practiceNumber = 0);
+
+    // The assessment of this exam in the question bank, or an empty node when there is none.
+    pugi::xml_node assessment(const AppState& app) const;
+    // The minutes allowed: TrialTime for the Trial exam, TestTime for the others; nothing when
+    // the System file holds no whole number there.
+    std::optional<int16_t> minutes(const AppState& app) const;
+    // The heading the instructions dialog shows above the page.
+    std::string instructionsHeading() const;
+    // The runner's exam label: the exam name and four blanks.
+    std::string runnerLabel() const { return caption + "    "; }
+
+    static constexpr std::string_view kRepeatQuestion =
+        "You have already taken this test.\nWould you like to take it again?";
+    static constexpr std::string_view kInstructionsSection = "Instructions";
+    static constexpr std::string_view kNoTimeMessage =
+        "The exam time in the System file is not a whole number of minutes.";
+};
+
+}  // namespace quarnell
