@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "platform/Shell.h"
+
+namespace quarnell {
+
+// The page view of every window that shows HTML (questions, explanations, instructions, notes).
+// Pictures resolve relative to the page's own folder (or as absolute paths), whatever the letter
+// case; links that point outside the page go to the desktop through the shell the window hands in.
+// The view refuses the candidate's own interaction: any key press, a right click or the start of
+// a text selection emits guardTriggered instead (the main window pops up its one-item menu).
+class HtmlView : public QTextBrowser {
+    Q_OBJECT
+
+  public:
+    explicit HtmlView(QWidget* parent = nullptr);
+
+    // Loads a local page file, or an empty page for "about:blank". A missing page leaves the view
+    // empty. Emits navigateComplete() and then documentComplete().
+    void navigate(const QString& pathOrBlank);
+    // Replaces the page body; pictures then resolve relative to the last navigated page's folder.
+    void setBodyHtml(const QString& html);
+    QString bodyHtml() const;
+    QString plainText() const;
+    // The page file last navigated to (followed links included), empty for "about:blank".
+    QString pagePath() const { return pagePath_; }
+    // The page is taller than the view (the caller may then offer scrolling hints).
+    bool overflows() const;
+
+    // Links that leave the page (another file or an address) go to this shell; without one
+    // they are ignored. Links to a place inside the page scroll there.
+    void setShell(Shell& shell) { shell_ = &shell; }
+    // Links to local pages load inside the view instead (the help window browses its pages).
+    void setFollowLocalLinks(bool follow) { followLocalLinks_ = follow; }
+
+  signals:
+    void navigateComplete();
+    void documentComplete();
+    void guardTriggered(QPoint globalPos);
+
+  protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void openLink(const QUrl& link);
+    QString localFileFor(const QUrl& name) const;
+    QPoint keyboardGuardPosition() const;
+
+    QString pagePath_;
+    QString pageFolder_;
+    Shell* shell_ = nullptr;
+    bool followLocalLinks_ = false;
+    QPoint pressPosition_;
+    bool selecting_ = false;
+};
+
+}  // namespace quarnell

@@ -1,0 +1,146 @@
+#include "testing/ui/frmOneMsgbox.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <utility>
+
+#include "platform/ui/QtText.h"
+#include "util/ui/ShellStyle.h"
+
+namespace quarnell {
+
+namespace {
+
+constexpr int kPromptWidth = 340;
+constexpr int kIconSize = 40;
+
+// The question badge at the prompt's left: a disc in the product colour with a white mark.
+QPixmap questionBadge(qreal pixelRatio) {
+    QPixmap badge(QSize(kIconSize, kIconSize) * pixelRatio);
+    badge.setDevicePixelRatio(pixelRatio);
+    badge.fill(Qt::transparent);
+    QPainter painter(&badge);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kStripColour);
+    painter.drawEllipse(QRectF(1, 1, kIconSize - 2, kIconSize - 2));
+    QFont mark = painter.font();
+    mark.setBold(true);
+    mark.setPixelSize(kIconSize * 3 / 5);
+    painter.setFont(mark);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(0, 0, kIconSize, kIconSize), Qt::AlignCenter, QStringLiteral("?"));
+    return badge;
+}
+
+QPushButton* makeButton(const QString& caption, const char* objectName, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setMinimumWidth(92);
+    return button;
+}
+
+}  // namespace
+
+frmOneMsgbox::frmOneMsgbox(AppState& app, Platform&, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      app_(app) {
+    setObjectName(QStringLiteral("frmOneMsgbox"));
+    setWindowTitle(toQString(app.strAppTitle));
+    setModal(true);
+
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->setPixmap(questionBadge(devicePixelRatioF()));
+    picture_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    prompt_ = new QLabel(this);
+    prompt_->setObjectName(QStringLiteral("lblPrompt"));
+    prompt_->setTextFormat(Qt::PlainText);
+    prompt_->setWordWrap(true);
+    prompt_->setMinimumWidth(kPromptWidth);
+    QFont promptFont = prompt_->font();
+    promptFont.setPointSizeF(promptFont.pointSizeF() + 1);
+    prompt_->setFont(promptFont);
+
+    yes_ = makeButton(QStringLiteral("&Yes"), "cmdYes", this);
+    no_ = makeButton(QStringLiteral("&No"), "cmdNo", this);
+    yes_->setDefault(true);
+    connect(yes_, &QPushButton::clicked, this, [this] { answer(kReplyYes); });
+    connect(no_, &QPushButton::clicked, this, [this] { answer(kReplyNo); });
+
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("promptContent"));
+    promptColumn_ = new QVBoxLayout;
+    promptColumn_->setSpacing(10);
+    // A one-line prompt sits level with the middle of the badge.
+    promptColumn_->setContentsMargins(0, 10, 0, 0);
+    promptColumn_->addWidget(prompt_);
+    promptColumn_->addStretch();
+    pictureRow_ = new QHBoxLayout(content);
+    pictureRow_->setContentsMargins(20, 20, 24, 18);
+    pictureRow_->setSpacing(16);
+    pictureRow_->addWidget(picture_, 0, Qt::AlignTop);
+    pictureRow_->addLayout(promptColumn_, 1);
+
+    // The buttons sit on a light bar under the white prompt area.
+    auto* buttonBar = new QWidget(this);
+    buttonBar->setObjectName(QStringLiteral("buttonBar"));
+    auto* buttonRow = new QHBoxLayout(buttonBar);
+    buttonRow->setContentsMargins(20, 10, 20, 10);
+    buttonRow->addStretch();
+    buttonRow->addWidget(yes_);
+    buttonRow->addWidget(no_);
+
+    windowLayout_ = new QVBoxLayout(this);
+    windowLayout_->setContentsMargins(0, 0, 0, 0);
+    windowLayout_->setSpacing(0);
+    windowLayout_->setSizeConstraint(QLayout::SetFixedSize);
+    windowLayout_->addWidget(content, 1);
+    windowLayout_->addWidget(buttonBar);
+
+    setStyleSheet(
+        QStringLiteral("QDialog { background: #ffffff; }"
+                       "#buttonBar { background: #eef1f6; border-top: 1px solid #d5dbe6; }"));
+}
+
+void frmOneMsgbox::SetParent(PromptOwner& owner, std::string_view strPrompt) {
+    owner_ = &owner;
+    prompt_->setText(toQString(strPrompt));
+    setWindowTitle(toQString(app_.strAppTitle));
+}
+
+void frmOneMsgbox::reject() { answer(kReplyNo); }
+
+void frmOneMsgbox::unloadPrompt(PromptOwner*) {}
+
+void frmOneMsgbox::setButtonCaptions(const QString& yes, const QString& no) {
+    yes_->setText(yes);
+    no_->setText(no);
+}
+
+void frmOneMsgbox::placePictureAsBanner() {
+    pictureRow_->removeWidget(picture_);
+    windowLayout_->insertWidget(0, picture_);
+    picture_->setPixmap({});
+    picture_->setText(toQString(app_.strAppTitle));
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    picture_->setStyleSheet(
+        QStringLiteral("background: %1; color: #ffffff; font-weight: bold; font-size: 11pt;"
+                       "padding: 12px 20px; border-bottom: 3px solid %2;")
+            .arg(kStripColour.name(), kAccentColour.name()));
+}
+
+void frmOneMsgbox::answer(int reply) {
+    // The owner is held only while the dialog is loaded.
+    PromptOwner* owner = std::exchange(owner_, nullptr);
+    if (owner) owner->iReply = reply;
+    unloadPrompt(owner);
+    QDialog::done(reply == kReplyYes ? QDialog::Accepted : QDialog::Rejected);
+}
+
+}  // namespace quarnell

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "testing/ui/frmOneMsgbox.h"
+
+class QComboBox;
+
+namespace quarnell {
+
+// The Yes/No prompt with an optional list under the text. The list stays hidden unless the
+// caller shows and fills it; when the candidate answers Yes with the list showing, the owner's
+// MsgboxResp receives the chosen entry, otherwise -1. Every unload hides the list again.
+class frmQueMsgbox : public frmOneMsgbox {
+    Q_OBJECT
+
+  public:
+    frmQueMsgbox(AppState& app, Platform& platform, QWidget* parent = nullptr);
+
+    QComboBox* cmbMsgBox() const { return list_; }
+
+  protected:
+    void unloadPrompt(PromptOwner* owner) override;
+
+  private:
+    QComboBox* list_;
+};
+
+}  // namespace quarnell

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+#include <QWidget>
+
+#include "util/ui/ShellStyle.h"
+
+namespace quarnell::test {
+
+// The one QApplication of a window-test program, made on first use with the program's font.
+inline QApplication& qtApplication() {
+    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
+    static int argc = 1;
+    static char programName[] = "quarnell-window-tests";
+    static char* argv[] = {programName, nullptr};
+    static QApplication application(argc, argv);
+    applyShellStyle(application);
+    return application;
+}
+
+// The folder named by QUARNELL_SCREENSHOT_DIR, or empty when no screenshots are wanted.
+inline QString screenshotFolder() { return qEnvironmentVariable("QUARNELL_SCREENSHOT_DIR"); }
+
+// Saves the window's picture as <folder>/<name>.png; false when no screenshots are wanted or the
+// file cannot be written.
+inline bool recordScreenshot(QWidget& window, const QString& name) {
+    const QString folder = screenshotFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return false;
+    return window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+}  // namespace quarnell::test
