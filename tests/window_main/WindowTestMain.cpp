@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "util/ui/ShellStyle.h"
+
+// Window tests share one QApplication that lives on main's stack: a static one would be torn
+// down after Qt's own globals at exit and crash the program after every test has passed.
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    quarnell::applyShellStyle(application);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
