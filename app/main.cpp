@@ -1,9 +1,77 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <filesystem>
+#include <memory>
+#include <string>
 
+#include "app/AppState.h"
+#include "app/ui/ApplicationStart.h"
+#include "platform/ui/DesktopShell.h"
+#include "platform/ui/HelpWindow.h"
+#include "platform/ui/QtMessageBoxes.h"
+#include "platform/ui/QtSettingsStore.h"
+#include "platform/ui/QtTicker.h"
+#include "util/ui/ShellStyle.h"
+
+namespace {
+
+using namespace quarnell;
+
+// The per-user settings are kept under the product title, known once the Product file is read.
+class ProductSettingsStore : public SettingsStore {
+  public:
+    explicit ProductSettingsStore(const AppState& app) : app_(app) {}
+
+    std::string value(std::string_view section, std::string_view key,
+                      std::string_view fallback) const override {
+        return store().value(section, key, fallback);
+    }
+    void setValue(std::string_view section, std::string_view key, std::string_view value) override {
+        store().setValue(section, key, value);
+    }
+
+  private:
+    QtSettingsStore& store() const {
+        if (!store_) store_ = std::make_unique<QtSettingsStore>(app_.strAppTitle);
+        return *store_;
+    }
+
+    const AppState& app_;
+    mutable std::unique_ptr<QtSettingsStore> store_;
+};
+
+// The help window is built when help is first asked for: start-up does not wait for it, and its
+// caption takes the product title.
+class OnDemandHelpViewer : public HelpViewer {
+  public:
+    OnDemandHelpViewer(AppState& app, Shell& shell) : app_(app), shell_(shell) {}
+
+    void showTopic(std::string_view topic) override {
+        if (!window_) window_ = std::make_unique<HelpWindow>(app_, shell_);
+        window_->showTopic(topic);
+    }
+
+  private:
+    AppState& app_;
+    Shell& shell_;
+    std::unique_ptr<HelpWindow> window_;
+};
+
+}  // namespace
+
+// The application folder is the executable's; the program takes no arguments of its own.
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QMainWindow window;
-    window.show();
+    applyShellStyle(application);
+
+    AppState app(
+        AppFolder(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())));
+    QtMessageBoxes messages;
+    ProductSettingsStore settings(app);
+    DesktopShell shell;
+    OnDemandHelpViewer help(app, shell);
+    Platform platform{messages, settings, shell, help, QtTicker::factory()};
+
+    ApplicationStart start(app, platform, [](int exitCode) { QCoreApplication::exit(exitCode); });
+    if (!start.begin()) return ApplicationStart::kFatalExitCode;
     return application.exec();
 }

@@ -1,0 +1,312 @@
+#include "app/ui/MDImain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+
+#include "app/ui/frmAbout.h"
+#include "app/ui/frmLogout.h"
+#include "app/ui/frmweb.h"
+#include "content/ContentError.h"
+#include "content/ReportStore.h"
+#include "platform/ui/HtmlView.h"
+#include "platform/ui/QtText.h"
+#include "testing/ui/frmFirstScreen.h"
+#include "testing/ui/frmQueMsgbox.h"
+#include "util/TextFile.h"
+#include "util/ui/ContentErrorBox.h"
+
+namespace quarnell {
+
+namespace {
+
+constexpr int16_t kMockExamNumber = 10;
+const QString kMockExamCaption = QStringLiteral("TKRV4M Mock Exam");
+const QString kNotesCaption = QStringLiteral("Quick Revision Notes");
+
+QString practiceObjectName(int number) { return QStringLiteral("mnuTest(%1)").arg(number); }
+
+}  // namespace
+
+MDImain::MDImain(AppState& app, Platform& platform, QWidget* parent)
+    : QMainWindow(parent),
+      app_(app),
+      platform_(platform),
+      launcher_(std::make_unique<ExamLauncher>(app, platform)),
+      endProgram_([] { QCoreApplication::exit(0); }) {
+    setObjectName(QStringLiteral("MDImain"));
+    setWindowTitle(toQString(app.strAppTitle));
+    setWindowIcon(QIcon(toQString(app.folder.resolve(kIconPath).string())));
+
+    menuBar()->setStyleSheet(QStringLiteral(
+        "QMenuBar { background: #ffffff; border-bottom: 1px solid #d5dbe6; padding: 2px 8px; }"
+        "QMenuBar::item { padding: 5px 12px; border-radius: 4px; }"
+        "QMenuBar::item:selected { background: #e6ebf5; }"));
+    children_ = new QStackedWidget(this);
+    children_->setObjectName(QStringLiteral("mdiClient"));
+    setCentralWidget(children_);
+    startPage_ = new frmFirstScreen(app, platform, children_);
+    children_->addWidget(startPage_);
+
+    buildMenus();
+    buildGuardMenu();
+    connectStartPage();
+
+    const bool notesExist = fileExists(app.folder.resolve(frmweb::kNotesPath));
+    mnuTips_->setVisible(notesExist);
+    // The notes cannot open without their file, so the start page's link goes with the item.
+    startPage_->setRevisionNotesShown(notesExist);
+    updateTipsNTricks();
+}
+
+MDImain::~MDImain() = default;
+
+void MDImain::createMenu() {
+    const bool reportsSaved = ReportStore(app_.folder).storeExists();
+    mnuOverall_->setEnabled(reportsSaved);
+    mnuRestAllTest_->setEnabled(reportsSaved);
+
+    clearPracticeItems();
+    SystemCatalogue::PracticeCaption practice;
+    try {
+        practice = app_.system.practiceCaption().value_or(practice);
+    } catch (const ContentError& error) {
+        showContentError(platform_.messages, app_.system, app_.strAppTitle, error);
+    }
+    app_.iPracticeTestCount = practice.count;
+    for (int16_t number = 2; number <= practice.count; ++number) {
+        const QString caption =
+            number == kMockExamNumber
+                ? kMockExamCaption
+                : toQString(practice.name) + QLatin1Char(' ') + QString::number(number);
+        practiceItems_.push_back(addItem(mnuPractice_, nullptr, caption,
+                                         [this, number] { launcher_->startPracticeTest(number); }));
+        practiceItems_.back()->setObjectName(practiceObjectName(number));
+        startPage_->showPracticeChoice(number);
+    }
+}
+
+void MDImain::enableTestChoices() {
+    for (QAction* item : {mnuDiagnostic_, mnuFinal_, mnuCustomized_, mnuPractice_->menuAction(),
+                          mnuRestAllTest_, mnuTips_, mnuQuiz_, mnuInstruction_}) {
+        item->setEnabled(true);
+    }
+    startPage_->enableTestChoices();
+}
+
+void MDImain::updateTipsNTricks() {
+    const bool tipsExist = fileExists(app_.folder.resolve(kTipsNTricksPath));
+    mnuTipsNTricks_->setVisible(tipsExist);
+    startPage_->setTipsNTricksShown(tipsExist);
+}
+
+void MDImain::setTestMenus(bool enabled) {
+    for (QAction* item :
+         {mnuFile_->menuAction(), mnuMockTest_->menuAction(), mnuOverall_, mnuTips_, mnuQuiz_}) {
+        item->setEnabled(true);
+    }
+    mnuFile_->menuAction()->setEnabled(enabled);
+    mnuTips_->setEnabled(enabled);
+}
+
+void MDImain::showChild(QWidget* child) {
+    if (children_->indexOf(child) < 0) {
+        children_->addWidget(child);
+        connect(child, &QWidget::windowTitleChanged, this, &MDImain::captionFollowsChild);
+    }
+    for (HtmlView* view : child->findChildren<HtmlView*>()) attachGuard(view);
+    children_->setCurrentWidget(child);
+    child->setFocus();
+    captionFollowsChild();
+}
+
+void MDImain::showStartPage() { showChild(startPage_); }
+
+void MDImain::attachGuard(HtmlView* view) {
+    connect(view, &HtmlView::guardTriggered, this, &MDImain::showGuardMenu, Qt::UniqueConnection);
+}
+
+void MDImain::showGuardMenu(QPoint globalPos) { guardMenu_->popup(globalPos); }
+
+void MDImain::setExamLauncher(std::unique_ptr<ExamLauncher> launcher) {
+    launcher_ = std::move(launcher);
+}
+
+void MDImain::setProgramEnd(std::function<void()> endProgram) {
+    endProgram_ = std::move(endProgram);
+}
+
+void MDImain::closeEvent(QCloseEvent* event) {
+    // The window never closes by itself: leaving goes through the question and the closing
+    // picture, which ends the program.
+    event->ignore();
+    if (!logout_) askExit();
+}
+
+QAction* MDImain::addItem(QMenu* menu, const char* name, const QString& caption,
+                          std::function<void()> onChosen) {
+    QAction* item = menu->addAction(caption);
+    if (name) item->setObjectName(QLatin1String(name));
+    connect(item, &QAction::triggered, this, [onChosen = std::move(onChosen)] { onChosen(); });
+    return item;
+}
+
+QMenu* MDImain::addMenu(QMenu* parentMenu, const char* name, const QString& caption) {
+    QMenu* menu = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+void MDImain::buildMenus() {
+    mnuFile_ = addMenu(nullptr, "mnuFile", QStringLiteral("&File"));
+    buildExamMenu(mnuFile_);
+    QMenu* mnuReport = addMenu(mnuFile_, "mnuReport", QStringLiteral("&Report"));
+    mnuOverall_ = addItem(mnuReport, "mnuOverall", QStringLiteral("Performance &History"),
+                          [this] { mnuOverall_Click(); });
+    mnuRestAllTest_ = addItem(mnuReport, "mnuRestAllTest", QStringLiteral("Reset &All"),
+                              [this] { mnuRestAllTest_Click(); });
+    mnuFile_->addSeparator()->setObjectName(QStringLiteral("sep1"));
+    addItem(mnuFile_, "mnuExit", QStringLiteral("E&xit"), [this] { close(); });
+    buildHelpMenu();
+}
+
+void MDImain::buildExamMenu(QMenu* fileMenu) {
+    mnuMockTest_ = addMenu(fileMenu, "mnuMockTest", QStringLiteral("&Mock Exam"));
+    addItem(mnuMockTest_, "mnuTrial", QStringLiteral("&Trial"),
+            [this] { launcher_->startTrialTest(); });
+    mnuDiagnostic_ = addItem(mnuMockTest_, "mnuDiagnostic", QStringLiteral("&Diagnostic"),
+                             [this] { launcher_->startDiagnosticTest(); });
+    mnuPractice_ = addMenu(mnuMockTest_, "mnuPractice", QStringLiteral("&Practice"));
+    addItem(mnuPractice_, nullptr, QStringLiteral("Practice Exam 1"), [this] {
+        launcher_->startPracticeTest(1);
+    })->setObjectName(practiceObjectName(1));
+    mnuCustomized_ = addItem(mnuMockTest_, "mnuCustomized", QStringLiteral("Customi&zed"),
+                             [this] { launcher_->startCustomizedTest(); });
+    mnuQuiz_ = addItem(mnuMockTest_, "mnuQuiz", QStringLiteral("&Quiz"),
+                       [this] { launcher_->startQuiz(); });
+    mnuFinal_ = addItem(mnuMockTest_, "mnuFinal", QStringLiteral("&Final"),
+                        [this] { launcher_->startFinalTest(); });
+}
+
+void MDImain::buildHelpMenu() {
+    QMenu* mnuHelp = addMenu(nullptr, "mnuHelp", QStringLiteral("&Help"));
+    mnuInstruction_ = addItem(mnuHelp, "mnuInstruction", QStringLiteral("&Quarnell Help Content"),
+                              [this] { platform_.help.showTopic(kHelpTopic); });
+    addItem(mnuHelp, "mnuExam", QStringLiteral("Exam Simulator Guide"),
+            [this] { openWithShell(platform_.shell, app_.folder.resolve(kGuidePath).string()); });
+    mnuTipsNTricks_ = addItem(mnuHelp, "mnuTipsNTricks", QStringLiteral("Tips N Tricks"), [this] {
+        openWithShell(platform_.shell, app_.folder.resolve(kTipsNTricksPath).string());
+    });
+    mnuTips_ = addItem(mnuHelp, "mnuTips", QStringLiteral("Q&uick Revision Notes"),
+                       [this] { mnuTips_Click(); });
+    mnuHelp->addSeparator()->setObjectName(QStringLiteral("sep2"));
+    addItem(mnuHelp, "mnuAbout", QStringLiteral("&About Quarnell Exam Simulator"),
+            [this] { mnuAbout_Click(); });
+}
+
+void MDImain::buildGuardMenu() {
+    guardMenu_ = new QMenu(this);
+    guardMenu_->setObjectName(QStringLiteral("mnuPopup"));
+    addItem(guardMenu_, "mnuPopupAbout", QStringLiteral("Quarnell Exam Simulator"),
+            [this] { mnuAbout_Click(); });
+}
+
+void MDImain::connectStartPage() {
+    connect(startPage_, &frmFirstScreen::trialRequested, this,
+            [this] { launcher_->startTrialTest(); });
+    connect(startPage_, &frmFirstScreen::diagnosticRequested, this,
+            [this] { launcher_->startDiagnosticTest(); });
+    connect(startPage_, &frmFirstScreen::practiceRequested, this,
+            [this](int number) { launcher_->startPracticeTest(static_cast<int16_t>(number)); });
+    connect(startPage_, &frmFirstScreen::customizedRequested, this,
+            [this] { launcher_->startCustomizedTest(); });
+    connect(startPage_, &frmFirstScreen::quizRequested, this, [this] { launcher_->startQuiz(); });
+    connect(startPage_, &frmFirstScreen::finalRequested, this,
+            [this] { launcher_->startFinalTest(); });
+    connect(startPage_, &frmFirstScreen::revisionNotesRequested, this, &MDImain::mnuTips_Click);
+}
+
+void MDImain::clearPracticeItems() {
+    for (QAction* item : practiceItems_) delete item;
+    practiceItems_.clear();
+}
+
+void MDImain::showPracticeChoices() {
+    for (int number = 2; number <= app_.iPracticeTestCount; ++number) {
+        startPage_->showPracticeChoice(number);
+    }
+}
+
+void MDImain::mnuOverall_Click() {
+    mnuOverall_->setEnabled(false);
+    const pugi::xml_document store = ReportStore(app_.folder).loadReportStore();
+    const std::string message =
+        ReportStore::hasSavedResults(store)
+            ? "The performance history window is coming in the next version of " +
+                  app_.strAppTitle + "."
+            : std::string(ReportStore::kNoSavedReportMessage);
+    platform_.messages.inform(message, app_.strAppTitle, PromptIcon::Information);
+    mnuOverall_->setEnabled(true);
+}
+
+void MDImain::mnuRestAllTest_Click() {
+    const ReportStore store(app_.folder);
+    if (!store.storeExists()) {
+        platform_.messages.inform(ReportStore::kNoSavedReportMessage, app_.strAppTitle,
+                                  PromptIcon::Information);
+        return;
+    }
+    const int reply =
+        platform_.messages.ask(app_.system.message("rc1"), app_.strAppTitle, PromptIcon::Question);
+    if (reply != kReplyYes) return;
+    store.deleteStore();
+    mnuOverall_->setEnabled(false);
+    mnuRestAllTest_->setEnabled(false);
+}
+
+void MDImain::mnuTips_Click() {
+    auto* notes = new frmweb(app_, platform_, children_);
+    notes->setWindowTitle(kNotesCaption);
+    connect(notes, &frmweb::closed, this, [this, notes] {
+        setTestMenus(true);
+        showStartPage();
+        children_->removeWidget(notes);
+        notes->deleteLater();
+    });
+    setTestMenus(false);
+    showChild(notes);
+}
+
+void MDImain::mnuAbout_Click() {
+    frmAbout about(app_, platform_, this);
+    about.exec();
+}
+
+void MDImain::askExit() {
+    showPracticeChoices();
+    showStartPage();
+    frmQueMsgbox question(app_, platform_, this);
+    question.SetParent(*this, app_.system.message("qc4"));
+    question.exec();
+    if (iReply == kReplyNo) {
+        showStartPage();
+        return;
+    }
+    logout_ = std::make_unique<frmLogout>(app_, platform_, this);
+    logout_->show();
+    logout_->startTicking(endProgram_);
+}
+
+void MDImain::captionFollowsChild() {
+    // Like a maximised child of a frame window, the child's caption joins the product title.
+    const QString child = children_->currentWidget()->windowTitle();
+    const QString title = toQString(app_.strAppTitle);
+    setWindowTitle(child.isEmpty() ? title : title + QStringLiteral(" - [") + child + "]");
+}
+
+}  // namespace quarnell

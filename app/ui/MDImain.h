@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/AppState.h"
+#include "app/ui/ExamLauncher.h"
+#include "platform/Platform.h"
+#include "testing/ui/PromptOwner.h"
+
+class QAction;
+class QMenu;
+class QStackedWidget;
+
+namespace quarnell {
+
+class HtmlView;
+class frmFirstScreen;
+class frmLogout;
+
+// The main window: a maximised frame that hosts one child window at a time (the start page, and
+// later the exam, report and notes windows) under the exam, report and help menus. Closing it,
+// or Exit, asks whether to leave; Yes shows the closing picture and ends the program.
+class MDImain : public QMainWindow, public PromptOwner {
+    Q_OBJECT
+
+  public:
+    MDImain(AppState& app, Platform& platform, QWidget* parent = nullptr);
+    ~MDImain() override;
+
+    // Enables the report items when saved reports exist, and adds a practice-exam item and a
+    // start-page choice for each practice exam of the System file after the first.
+    void createMenu();
+    // Enables the exam choices of the menus and of the start page.
+    void enableTestChoices();
+    // Hides both "Tips N Tricks" entries while the tips page does not exist.
+    void updateTipsNTricks();
+    // While an exam, report or notes window is open, "&File" and the revision notes are off.
+    void setTestMenus(bool enabled);
+
+    // Puts a child window in front in the central area; the guard of its page views comes along.
+    void showChild(QWidget* child);
+    void showStartPage();
+    frmFirstScreen* startPage() const { return startPage_; }
+
+    // A key press, right click or selection in the view opens the one-item pop-up menu.
+    void attachGuard(HtmlView* view);
+    void showGuardMenu(QPoint globalPos);
+
+    void setExamLauncher(std::unique_ptr<ExamLauncher> launcher);
+    // What ends the program once the closing picture has gone (by default the event loop ends).
+    void setProgramEnd(std::function<void()> endProgram);
+
+    bool m_bCancel = false;  // the instructions dialog was cancelled
+
+    static constexpr std::string_view kIconPath = "\\images\\productimages\\icon.ico";
+    static constexpr std::string_view kTipsNTricksPath = "\\Database\\TipsNTricks.html";
+    static constexpr std::string_view kGuidePath = "/Database/Quarnell_Exam_Simulator_Guide.pdf";
+    static constexpr std::string_view kHelpTopic = "html\\test_instruct.htm";
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
+                     std::function<void()> onChosen);
+    QMenu* addMenu(QMenu* parentMenu, const char* name, const QString& caption);
+    void buildMenus();
+    void buildExamMenu(QMenu* fileMenu);
+    void buildHelpMenu();
+    void buildGuardMenu();
+    void connectStartPage();
+    void clearPracticeItems();
+    void showPracticeChoices();
+    void mnuOverall_Click();
+    void mnuRestAllTest_Click();
+    void mnuTips_Click();
+    void mnuAbout_Click();
+    void askExit();
+    void captionFollowsChild();
+
+    AppState& app_;
+    Platform& platform_;
+    std::unique_ptr<ExamLauncher> launcher_;
+    std::function<void()> endProgram_;
+    QStackedWidget* children_;
+    frmFirstScreen* startPage_;
+    std::unique_ptr<frmLogout> logout_;
+
+    QMenu* mnuFile_ = nullptr;
+    QMenu* mnuMockTest_ = nullptr;
+    QMenu* mnuPractice_ = nullptr;
+    QAction* mnuDiagnostic_ = nullptr;
+    QAction* mnuCustomized_ = nullptr;
+    QAction* mnuQuiz_ = nullptr;
+    QAction* mnuFinal_ = nullptr;
+    std::vector<QAction*> practiceItems_;  // mnuTest(2) onwards, built from the System file
+    QAction* mnuOverall_ = nullptr;
+    QAction* mnuRestAllTest_ = nullptr;
+    QAction* mnuInstruction_ = nullptr;
+    QAction* mnuTipsNTricks_ = nullptr;
+    QAction* mnuTips_ = nullptr;
+    QMenu* guardMenu_ = nullptr;
+};
+
+}  // namespace quarnell
