@@ -15,6 +15,7 @@
 #include "MemoryBench.h"
 #include "SaveBench.h"
 #include "StartupBench.h"
+#include "StartupPaintBench.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ constexpr std::string_view kUsage =
     "  startup [N ...]     start-up content path against its floor (1000 10000 50000 items)\n"
     "  memory [N ...]      heap after loading against the bare parse (1000 10000 50000 items)\n"
     "  save [RESULTS]      saving a result into a store of RESULTS results (1000)\n"
+    "  paint               process start to start page painted, 10000 items, against a bare\n"
+    "                      window of about 60 widgets plus the content floor\n"
     "  generate N DIR      write a synthetic application folder of N items into DIR\n"
     "  --rounds R          timed rounds per measurement, medians are compared (7)\n";
 
@@ -89,7 +92,8 @@ int run(const Arguments& arguments) {
     if (command == "generate") return generate(arguments.operands);
     const bool all = command.empty();
     std::vector<int> counts;
-    if ((!all && command != "startup" && command != "memory" && command != "save") ||
+    if ((!all && command != "startup" && command != "memory" && command != "save" &&
+         command != "paint") ||
         !toCounts(arguments.operands, counts) || (all && !counts.empty()) ||
         (command == "save" && counts.size() > 1)) {
         std::cerr << kUsage;
@@ -104,6 +108,8 @@ int run(const Arguments& arguments) {
     if (all || command == "memory") met = runMemoryBench(sizes, std::cout) && met;
     if (all || command == "save")
         met = runSaveBench(storedResults, arguments.rounds, std::cout) && met;
+    if (all || command == "paint")
+        met = runStartupPaintBench(10000, arguments.rounds, std::cout) && met;
     std::cout << (met ? "all targets met\n" : "a target was missed\n");
     return met ? 0 : kMissed;
 }
@@ -111,6 +117,8 @@ int run(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == kStartupPaintChild)
+        return runStartupPaintChild(argc, argv);
     HeapCounter::countPugixml();
     Arguments arguments;
     if (!parseArguments(argc, argv, arguments)) {
