@@ -1,0 +1,181 @@
+#include "reports/ui/ChartPainting.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QWidget>
+#include <array>
+
+#include "util/ui/ShellStyle.h"
+
+namespace quarnell::chart {
+
+namespace {
+
+constexpr int kPercentStep = 20;
+constexpr qreal kLabelGap = 5;
+constexpr qreal kLegendMarkWidth = 18;
+constexpr qreal kLegendSpacing = 18;
+
+void drawLegendMark(QPainter& painter, const QRectF& box, const LegendEntry& entry) {
+    painter.save();
+    const QPointF middle = box.center();
+    switch (entry.mark) {
+        case LegendMark::Box:
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(entry.colour);
+            painter.drawRoundedRect(QRectF(box.left() + 3, middle.y() - 5, 12, 10), 2, 2);
+            break;
+        case LegendMark::LineWithPoint:
+            painter.setPen(QPen(entry.colour, 2.2));
+            painter.drawLine(QPointF(box.left(), middle.y()), QPointF(box.right(), middle.y()));
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(middle, 3.5, 3.5);
+            break;
+        case LegendMark::DashedLine:
+            painter.setPen(QPen(entry.colour, 1.8, Qt::DashLine));
+            painter.drawLine(QPointF(box.left(), middle.y()), QPointF(box.right(), middle.y()));
+            break;
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+QFont titleFont(const QWidget& widget) {
+    QFont font = widget.font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.1);
+    return font;
+}
+
+QFont labelFont(const QWidget& widget) {
+    QFont font = widget.font();
+    font.setPointSizeF(font.pointSizeF() * 0.9);
+    return font;
+}
+
+QRectF drawTitle(QPainter& painter, const QRectF& area, const QString& title, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(kStripColour);
+    const QRectF line(area.left(), area.top(), area.width(), metrics.height());
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(title, Qt::ElideRight, area.width()));
+    return area.adjusted(0, line.height() + 6, 0, 0);
+}
+
+QRectF drawLegend(QPainter& painter, const QRectF& area, const std::vector<LegendEntry>& entries,
+                  const QFont& font) {
+    if (entries.empty()) return area;
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    const qreal rowHeight = metrics.height() + 4;
+    qreal x = area.left();
+    qreal y = area.top();
+    for (const LegendEntry& entry : entries) {
+        const qreal textWidth =
+            std::min(metrics.horizontalAdvance(entry.text), area.width() - kLegendMarkWidth - 6);
+        const qreal entryWidth = kLegendMarkWidth + 6 + textWidth;
+        if (x > area.left() && x + entryWidth > area.right()) {
+            x = area.left();
+            y += rowHeight;
+        }
+        drawLegendMark(painter, QRectF(x, y, kLegendMarkWidth, rowHeight), entry);
+        painter.setPen(kInk);
+        painter.drawText(QRectF(x + kLegendMarkWidth + 6, y, textWidth, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(entry.text, Qt::ElideRight, textWidth));
+        x += entryWidth + kLegendSpacing;
+    }
+    return QRectF(area.left(), y + rowHeight + 6, area.width(), area.bottom() - y - rowHeight - 6);
+}
+
+qreal percentPosition(const QRectF& plot, Qt::Orientation valueAxis, double percent) {
+    return valueAxis == Qt::Horizontal ? plot.left() + plot.width() * percent / 100.0
+                                       : plot.bottom() - plot.height() * percent / 100.0;
+}
+
+qreal percentAxisRoom(Qt::Orientation valueAxis, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    if (valueAxis == Qt::Horizontal) return 2 * (metrics.height() + kLabelGap);
+    return metrics.horizontalAdvance(QStringLiteral("100 %")) + 2 * kLabelGap + metrics.height();
+}
+
+void drawPercentAxis(QPainter& painter, const QRectF& plot, Qt::Orientation valueAxis,
+                     const QString& title, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    painter.save();
+    painter.setFont(font);
+    for (int percent = 0; percent <= 100; percent += kPercentStep) {
+        const qreal at = percentPosition(plot, valueAxis, percent);
+        const QString label = QStringLiteral("%1 %").arg(percent);
+        const QPen gridPen(percent == 0 ? kAxisColour : kGridColour, 1);
+        if (valueAxis == Qt::Horizontal) {
+            painter.setPen(gridPen);
+            painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+            painter.setPen(kMutedInk);
+            painter.drawText(QRectF(at - 30, plot.bottom() + kLabelGap, 60, metrics.height()),
+                             Qt::AlignCenter, label);
+        } else {
+            painter.setPen(gridPen);
+            painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
+            painter.setPen(kMutedInk);
+            painter.drawText(QRectF(plot.left() - 70 - kLabelGap, at - metrics.height() / 2, 70,
+                                    metrics.height()),
+                             Qt::AlignRight | Qt::AlignVCenter, label);
+        }
+    }
+    painter.setPen(kMutedInk);
+    if (valueAxis == Qt::Horizontal) {
+        const qreal top = plot.bottom() + kLabelGap + metrics.height() + kLabelGap;
+        painter.drawText(QRectF(plot.left(), top, plot.width(), metrics.height()), Qt::AlignCenter,
+                         title);
+    } else {
+        const qreal left = plot.left() - percentAxisRoom(Qt::Vertical, font);
+        painter.translate(left, plot.center().y());
+        painter.rotate(-90);
+        painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), metrics.height()),
+                         Qt::AlignCenter, title);
+    }
+    painter.restore();
+}
+
+void drawPassLine(QPainter& painter, const QRectF& plot, Qt::Orientation valueAxis,
+                  double percent) {
+    const qreal at = percentPosition(plot, valueAxis, percent);
+    painter.save();
+    painter.setPen(QPen(kPassLineColour, 1.6, Qt::DashLine));
+    if (valueAxis == Qt::Horizontal) {
+        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+    } else {
+        painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
+    }
+    painter.restore();
+}
+
+void drawPlatedText(QPainter& painter, const QRectF& box, const QString& text) {
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 230));
+    painter.drawRoundedRect(box.adjusted(-3, 0, 3, 0), 3, 3);
+    painter.restore();
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+void drawEmptyNote(QPainter& painter, const QRectF& area, const QString& note, const QFont& font) {
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(kMutedInk);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, note);
+    painter.restore();
+}
+
+QColor seriesColour(size_t k) {
+    static const std::array<QColor, 8> kColours = {
+        kStripColour,        QColor(0, 150, 136), QColor(230, 126, 34), QColor(142, 68, 173),
+        QColor(39, 174, 96), QColor(192, 57, 43), QColor(52, 152, 219), QColor(127, 140, 141),
+    };
+    return kColours[k % kColours.size()];
+}
+
+}  // namespace quarnell::chart

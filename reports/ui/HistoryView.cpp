@@ -1,0 +1,100 @@
+#include "reports/ui/HistoryView.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QSplitter>
+
+#include "platform/ui/QtText.h"
+#include "reports/ui/HistoryChart.h"
+#include "reports/ui/ReportListView.h"
+#include "reports/ui/ReportStyle.h"
+
+namespace quarnell {
+
+namespace {
+
+enum HistoryColumn {
+    kReportNo,
+    kExamType,
+    kTotalQuestions,
+    kAttempted,
+    kCorrect,
+    kMarks,
+    kRemarks
+};
+
+void addRowOf(ReportListView& list, const HistoryRow& row, int index) {
+    QTreeWidgetItem* item = list.addRow(
+        {QString::number(row.reportNo), toQString(row.examType), toQString(row.totalQuestions),
+         toQString(row.attempted), toQString(row.correct), toQString(row.marks),
+         row.verdict ? toQString(wordOf(*row.verdict)) : QString()});
+    item->setData(kReportNo, Qt::UserRole, index);
+    if (row.verdict) {
+        item->setForeground(kRemarks, QColor::fromRgb(static_cast<QRgb>(colourOf(*row.verdict))));
+        QFont bold = item->font(kRemarks);
+        bold.setBold(true);
+        item->setFont(kRemarks, bold);
+    }
+}
+
+}  // namespace
+
+HistoryView::HistoryView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("fraOverAll"));
+
+    auto* title = new QLabel(QStringLiteral("Performance History"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    setReportRole(title, ReportRole::Title);
+
+    list_ = new ReportListView(
+        "lvwOverall",
+        {QStringLiteral("Report No."), QStringLiteral("Exam type"),
+         QStringLiteral("Total Questions"), QStringLiteral("Attempted"), QStringLiteral("Correct"),
+         QStringLiteral("Marks"), QStringLiteral("Remarks")},
+        {4, 30, 8, 8, 8, 10, 8}, this);
+    list_->setCentredColumns({kReportNo, kTotalQuestions, kAttempted, kCorrect, kMarks, kRemarks});
+    connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        emit rowOpened(item->data(kReportNo, Qt::UserRole).toInt());
+    });
+
+    chart_ = new HistoryChart(this);
+    auto* chartCard = new QFrame(this);
+    setReportRole(chartCard, ReportRole::Card);
+    auto* chartLayout = new QVBoxLayout(chartCard);
+    chartLayout->setContentsMargins(1, 1, 1, 1);
+    chartLayout->addWidget(chart_);
+
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setChildrenCollapsible(false);
+    split->setHandleWidth(14);
+    split->addWidget(list_);
+    split->addWidget(chartCard);
+    split->setStretchFactor(0, 11);
+    split->setStretchFactor(1, 9);
+
+    auto* hint = new QLabel(QStringLiteral("Double-click a report, or select it and press Enter, "
+                                           "to see it question by question."),
+                            this);
+    hint->setObjectName(QStringLiteral("lblOpenHint"));
+    setReportRole(hint, ReportRole::Hint);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(title);
+    column->addWidget(split, 1);
+    column->addWidget(hint);
+}
+
+void HistoryView::showRows(const std::vector<HistoryRow>& rows, FixedPercent passing) {
+    const int current = list_->indexOfTopLevelItem(list_->currentItem());
+    list_->clear();
+    for (size_t k = 0; k < rows.size(); ++k) addRowOf(*list_, rows[k], static_cast<int>(k));
+    list_->fitToRows();
+    if (list_->topLevelItemCount() > 0) {
+        list_->setCurrentItem(list_->topLevelItem(std::max(current, 0)));
+    }
+    chart_->setHistory(rows, passing);
+}
+
+}  // namespace quarnell

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "content/ProductDescriptor.h"
+#include "reports/PerformanceHistory.h"
+
+class QLabel;
+
+namespace quarnell {
+
+class HistoryChart;
+class ReportListView;
+
+// The performance-history view of the report window (`fraOverAll`): the title `Label1`, the list
+// `lvwOverall` of every saved result with its verdict in green or red, and beside it the chart
+// of the scores over time. A double click on a row, or Enter, opens that result.
+class HistoryView : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit HistoryView(QWidget* parent = nullptr);
+
+    // Lists the rows (all of them, in history order) and charts them.
+    void showRows(const std::vector<HistoryRow>& rows, FixedPercent passing);
+
+    ReportListView* lvwOverall() const { return list_; }
+
+  signals:
+    // The candidate opens the row at this index of the rows last shown.
+    void rowOpened(int index);
+
+  private:
+    ReportListView* list_;
+    HistoryChart* chart_;
+};
+
+}  // namespace quarnell

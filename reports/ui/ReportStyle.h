@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quarnell {
+
+// The part a widget plays in the look the report windows share.
+enum class ReportRole { Card, Title, Hint, PrimaryButton };
+
+// Gives the widget its part; the window's style sheet (reportStyleSheet) draws it.
+void setReportRole(QWidget* widget, ReportRole role);
+
+// The light page, white cards, strip-coloured titles and the strip-coloured main button of the
+// report windows.
+QString reportStyleSheet(const QString& windowName);
+
+}  // namespace quarnell

@@ -1,0 +1,143 @@
+#include "reports/ui/frmRemark.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+
+#include "app/ui/HeaderStrip.h"
+#include "platform/ui/QtText.h"
+#include "reports/ui/ObjectiveChart.h"
+#include "reports/ui/ReportListView.h"
+#include "reports/ui/ReportStyle.h"
+#include "reports/ui/ScoreSummaryPanel.h"
+#include "util/ui/CaptionWording.h"
+
+namespace quarnell {
+
+namespace {
+
+enum ObjectiveColumn { kObjective, kYourScore, kMaximumScore, kPercentage, kResult };
+
+void addRowOf(ReportListView& list, const ObjectiveRow& row) {
+    QStringList cells;
+    for (int column = 1; column <= 5; ++column) cells << toQString(row.columnText(column));
+    QTreeWidgetItem* item = list.addRow(cells);
+    item->setForeground(kResult, QColor::fromRgb(static_cast<QRgb>(colourOf(row.result))));
+    QFont bold = item->font(kResult);
+    bold.setBold(true);
+    item->setFont(kResult, bold);
+}
+
+}  // namespace
+
+frmRemark::frmRemark(AppState& app, Platform& platform, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), app_(app) {
+    setObjectName(QStringLiteral("frmRemark"));
+    setWindowTitle(toQString(kCaption));
+    setWindowIcon(QIcon(toQString(app.folder.resolve(kIconPath).string())));
+    setModal(true);
+    setStyleSheet(reportStyleSheet(objectName()));
+
+    auto* header = new HeaderStrip(app.folder.resolve(kInfoHeaderPath).string(),
+                                   app.product.largeHeader, platform.shell, this);
+
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("Label4"));
+    title_->setTextFormat(Qt::PlainText);
+    setReportRole(title_, ReportRole::Title);
+    title_->hide();
+
+    summary_ = new ScoreSummaryPanel(this);
+
+    list_ = new ReportListView(
+        "lvwTopicWise",
+        {QStringLiteral("Objective"), QStringLiteral("Your Score"), QStringLiteral("Maximum Score"),
+         QStringLiteral("Percentage"), QStringLiteral("Result")},
+        {60, 8, 8, 8, 8}, this);
+    list_->setCentredColumns({kYourScore, kMaximumScore, kPercentage, kResult});
+    connect(list_->header(), &QHeaderView::sectionClicked, this,
+            &frmRemark::lvwTopicWise_ColumnClick);
+
+    chart_ = new ObjectiveChart(this);
+    auto* chartCard = new QFrame(this);
+    setReportRole(chartCard, ReportRole::Card);
+    auto* chartLayout = new QVBoxLayout(chartCard);
+    chartLayout->setContentsMargins(1, 1, 1, 1);
+    chartLayout->addWidget(chart_);
+
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setChildrenCollapsible(false);
+    split->setHandleWidth(14);
+    split->addWidget(list_);
+    split->addWidget(chartCard);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(22, 16, 22, 16);
+    body->setSpacing(12);
+    body->addWidget(title_);
+    body->addWidget(summary_);
+    body->addWidget(split, 1);
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addWidget(header);
+    window->addLayout(body, 1);
+    window->addWidget(buildButtonBar());
+
+    applyCaptionWording(this);
+    resize(1080, 700);
+}
+
+QWidget* frmRemark::buildButtonBar() {
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    setReportRole(ok, ReportRole::PrimaryButton);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("buttonBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(22, 10, 22, 10);
+    row->addStretch();
+    row->addWidget(ok);
+    return bar;
+}
+
+void frmRemark::GenerateGraph(std::vector<ObjectiveTotal> objectives, int16_t maxMarks,
+                              int16_t myMarks) {
+    report_.emplace(std::move(objectives), maxMarks, myMarks, app_.product.passing);
+    showObjectiveSummary();
+    fillObjectiveList();
+    chart_->setRows(report_->rows());
+}
+
+void frmRemark::setTitle(const QString& caption) {
+    title_->setText(caption);
+    title_->setVisible(!caption.isEmpty());
+}
+
+void frmRemark::showObjectiveSummary() {
+    summary_->showSummary(report_->summary(), report_->scoreLabels());
+}
+
+void frmRemark::fillObjectiveList() {
+    list_->clear();
+    for (const ObjectiveRow& row : report_->rows()) addRowOf(*list_, row);
+    list_->fitToRows();
+}
+
+void frmRemark::lvwTopicWise_ColumnClick(int column) {
+    if (!report_) return;
+    report_->clickHeader(column + 1);
+    fillObjectiveList();
+}
+
+}  // namespace quarnell
