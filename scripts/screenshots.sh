@@ -7,13 +7,12 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 mapfile -t programs < <(ninja -C build -t targets all | grep -o '^test_[a-z_]*_ui' | sort -u)
-# Listing the tests starts each program, which needs a display.
-xvfb-run -a ninja -C build "${programs[@]}"
+ninja -C build "${programs[@]}"
 
 mkdir -p docs/screenshots
 failed=0
 for program in "${programs[@]}"; do
-    QUARNELL_SCREENSHOT_DIR="$PWD/docs/screenshots" \
+    QT_QPA_PLATFORM=xcb QUARNELL_SCREENSHOT_DIR="$PWD/docs/screenshots" \
         xvfb-run -a -s "-screen 0 1280x800x24" "build/tests/$program" --gtest_brief=1 || failed=1
 done
 ls -1 docs/screenshots
