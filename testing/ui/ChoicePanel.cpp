@@ -1,0 +1,248 @@
+#include "testing/ui/ChoicePanel.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColor>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include "platform/ui/QtText.h"
+#include "questions/clsFillBlanks.h"
+#include "questions/clsMultipleChoice.h"
+#include "util/ui/ClickableLabel.h"
+#include "util/ui/ShellStyle.h"
+
+namespace quarnell {
+
+namespace {
+
+QString panelStyleSheet() {
+    const QString strip = kStripColour.name();
+    const QString shade = kStripShadeColour.name();
+    return QStringLiteral(
+               "#Frame1 { background: #ffffff; border: 1px solid #d5dbe6; border-radius: 8px;"
+               "  padding-top: 34px; font-weight: bold; font-size: 10.5pt; color: %1; }"
+               "#Frame1::title { subcontrol-origin: padding; subcontrol-position: top left;"
+               "  left: 16px; top: 12px; }"
+               "#lblAnswer { color: #2c3447; font-size: 10pt; font-weight: bold;"
+               "  border-left: 4px solid %1; padding: 4px 10px; background: #f4f6fb; }"
+               "#Frame13, #Frame3 { background: transparent; border: none; }"
+               "#Frame3 QRadioButton, #Frame3 QCheckBox { font-weight: bold; color: #21252e;"
+               "  font-size: 9pt; spacing: 6px; margin-top: 9px; }"
+               "#txtYourAns { font-size: 10.5pt; padding: 7px 9px; border: 1px solid #b8c1d3;"
+               "  border-radius: 5px; background: #ffffff; color: #000000; }"
+               "#txtYourAns:focus { border: 2px solid %1; }"
+               "#cmdPopUp { background: %1; color: #ffffff; font-weight: bold; font-size: 10pt;"
+               "  border: none; border-radius: 6px; padding: 12px 30px; }"
+               "#cmdPopUp:hover { background: #4e66a6; }"
+               "#cmdPopUp:pressed { background: %2; }")
+        .arg(strip, shade);
+}
+
+// The label beside an option, in the back colour the question chose; the chosen option's label
+// is outlined so the candidate sees the answer at a glance.
+QString optionLabelStyle(uint32_t backColour) {
+    return QStringLiteral(
+               "QLabel { background: %1; color: #000000; font-weight: normal; font-size: 10pt;"
+               "  padding: 7px 10px; border-radius: 5px; border: 2px solid transparent; }"
+               "QLabel[chosen=\"true\"] { border-color: %2; }")
+        .arg(QColor::fromRgb(backColour).name(), kStripColour.name());
+}
+
+QString indexedName(const char* group, size_t k) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(k);
+}
+
+}  // namespace
+
+ChoicePanel::ChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Choices"), parent) {
+    setObjectName(QStringLiteral("Frame1"));
+    setStyleSheet(panelStyleSheet());
+
+    lblAnswer_ = new QLabel(this);
+    lblAnswer_->setObjectName(QStringLiteral("lblAnswer"));
+    lblAnswer_->setWordWrap(true);
+
+    frame3_ = new QWidget;
+    frame3_->setObjectName(QStringLiteral("Frame3"));
+    txtYourAns_ = new QLineEdit(frame3_);
+    txtYourAns_->setObjectName(QStringLiteral("txtYourAns"));
+    txtYourAns_->hide();
+    cmdPopUp_ = new QPushButton(QStringLiteral("Interactive Item"), frame3_);
+    cmdPopUp_->setObjectName(QStringLiteral("cmdPopUp"));
+    cmdPopUp_->setCursor(Qt::PointingHandCursor);
+    cmdPopUp_->hide();
+    connect(cmdPopUp_, &QPushButton::clicked, this, &ChoicePanel::popUpClicked);
+    connect(txtYourAns_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (fill_) fill_->typeAnswer(toStdString(text));
+    });
+
+    auto* content = new QVBoxLayout(frame3_);
+    content->setContentsMargins(2, 8, 2, 8);
+    content->setSpacing(10);
+    content->addWidget(txtYourAns_);
+    content->addWidget(cmdPopUp_, 0, Qt::AlignHCenter);
+    content->addStretch();
+
+    frame13_ = new QScrollArea(this);
+    frame13_->setObjectName(QStringLiteral("Frame13"));
+    frame13_->setFrameShape(QFrame::NoFrame);
+    frame13_->setWidgetResizable(true);
+    frame13_->setWidget(frame3_);
+    frame13_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
+    frame13_->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll1"));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 4, 14, 12);
+    column->setSpacing(10);
+    column->addWidget(lblAnswer_);
+    column->addWidget(frame13_, 1);
+}
+
+void ChoicePanel::showSingleChoice(clsSingleChoice& question) {
+    clear();
+    single_ = &question;
+    addOptions(question.options(), true);
+}
+
+void ChoicePanel::showMultipleChoice(clsMultipleChoice& question) {
+    clear();
+    multiple_ = &question;
+    addOptions(question.options(), false);
+}
+
+void ChoicePanel::showFillBlanks(clsFillBlanks& question) {
+    clear();
+    fill_ = &question;
+    txtYourAns_->show();
+    refresh();
+}
+
+void ChoicePanel::showInteractive(const QString& caption) {
+    clear();
+    cmdPopUp_->setText(caption);
+    cmdPopUp_->show();
+}
+
+void ChoicePanel::clear() {
+    single_ = nullptr;
+    multiple_ = nullptr;
+    fill_ = nullptr;
+    buttons_.clear();
+    labels_.clear();
+    delete optionsBox_;
+    optionsBox_ = nullptr;
+    optionGroup_ = nullptr;
+    {
+        const QSignalBlocker quiet(txtYourAns_);
+        txtYourAns_->clear();
+    }
+    txtYourAns_->hide();
+    cmdPopUp_->hide();
+}
+
+void ChoicePanel::refresh() {
+    refreshOptions();
+    if (fill_) {
+        // The question already holds the text: the box follows without telling it again.
+        const QSignalBlocker quiet(txtYourAns_);
+        txtYourAns_->setText(toQString(fill_->answerBoxText()));
+    }
+}
+
+void ChoicePanel::setPrompt(const QString& prompt) {
+    lblAnswer_->setText(prompt);
+    lblAnswer_->setVisible(!prompt.isEmpty());
+}
+
+QWidget* ChoicePanel::firstControl() const {
+    if (fill_) return txtYourAns_;
+    if (!buttons_.empty()) return buttons_.front();
+    if (!cmdPopUp_->isHidden()) return cmdPopUp_;
+    return nullptr;
+}
+
+void ChoicePanel::addOptions(const std::vector<ChoiceOption>& options, bool exclusive) {
+    optionsBox_ = new QWidget(frame3_);
+    optionsBox_->setObjectName(QStringLiteral("optionsBox"));
+    auto* grid = new QGridLayout(optionsBox_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(exclusive ? 8 : 10);
+    grid->setColumnStretch(1, 1);
+    optionGroup_ = new QButtonGroup(optionsBox_);
+    optionGroup_->setExclusive(exclusive);
+
+    for (size_t k = 0; k < options.size(); ++k) {
+        QAbstractButton* button = nullptr;
+        if (exclusive) {
+            button = new QRadioButton(toQString(options[k].ident), optionsBox_);
+            button->setObjectName(indexedName("opt", k));
+        } else {
+            button = new QCheckBox(toQString(options[k].ident), optionsBox_);
+            button->setObjectName(indexedName("Check1", k));
+        }
+        optionGroup_->addButton(button);
+        auto* label = new ClickableLabel(toQString(options[k].text), optionsBox_);
+        label->setObjectName(indexedName("Label1", k));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setStyleSheet(optionLabelStyle(backColour(k)));
+        const int row = static_cast<int>(k);
+        grid->addWidget(button, row, 0, Qt::AlignTop | Qt::AlignLeft);
+        grid->addWidget(label, row, 1);
+        connect(button, &QAbstractButton::clicked, this, [this, k] { optionClicked(k); });
+        connect(label, &ClickableLabel::clicked, this, [this, k] { labelClicked(k); });
+        buttons_.push_back(button);
+        labels_.push_back(label);
+    }
+    static_cast<QBoxLayout*>(frame3_->layout())->insertWidget(0, optionsBox_);
+    optionsBox_->show();
+    refreshOptions();
+}
+
+void ChoicePanel::optionClicked(size_t k) {
+    if (single_) single_->selectOption(k);
+    if (multiple_) multiple_->toggleOption(k);
+    refreshOptions();
+}
+
+// A click on a label acts on its option, as a click on the option itself would.
+void ChoicePanel::labelClicked(size_t k) {
+    buttons_[k]->click();
+    buttons_[k]->setFocus();
+}
+
+void ChoicePanel::refreshOptions() {
+    if (optionGroup_) optionGroup_->setExclusive(false);
+    for (size_t k = 0; k < buttons_.size(); ++k) {
+        buttons_[k]->setChecked(chosen(k));
+        if (labels_[k]->property("chosen").toBool() == chosen(k)) continue;
+        labels_[k]->setProperty("chosen", chosen(k));
+        labels_[k]->style()->unpolish(labels_[k]);
+        labels_[k]->style()->polish(labels_[k]);
+    }
+    if (optionGroup_) optionGroup_->setExclusive(single_ != nullptr);
+}
+
+uint32_t ChoicePanel::backColour(size_t k) const {
+    if (single_) return single_->optionBackColour(k);
+    if (multiple_) return multiple_->optionBackColour(k);
+    return OptionColours::kPlain;
+}
+
+bool ChoicePanel::chosen(size_t k) const {
+    if (single_) return single_->selectedOption() == k;
+    return multiple_ && multiple_->isChecked(k);
+}
+
+}  // namespace quarnell

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QGroupBox>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "questions/clsSingleChoice.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+namespace quarnell {
+
+class ClickableLabel;
+class clsFillBlanks;
+class clsMultipleChoice;
+
+// The "Choices" panel of the windows that show a question (`Frame1`): the prompt `lblAnswer`
+// over the viewport `Frame13`, which scrolls the content `Frame3` holding the option buttons
+// `opt(k)` or check boxes `Check1(k)` with their labels `Label1(k)`, the answer box `txtYourAns`
+// or the interactive button `cmdPopUp`. The option controls are made from the question each
+// time it is shown and removed when it is left. A click or a typed change goes straight to the
+// question; the panel then shows what the question holds.
+class ChoicePanel : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    explicit ChoicePanel(QWidget* parent = nullptr);
+
+    void showSingleChoice(clsSingleChoice& question);
+    void showMultipleChoice(clsMultipleChoice& question);
+    void showFillBlanks(clsFillBlanks& question);
+    // An interactive kind: only the button, which opens the kind's own window.
+    void showInteractive(const QString& caption);
+    // The question is left: its option controls go, the answer box and the button hide.
+    void clear();
+    // The question changed its answer itself (Reset): the controls show it again.
+    void refresh();
+
+    void setPrompt(const QString& prompt);
+    // Where the candidate starts: the first option, the answer box or the button.
+    QWidget* firstControl() const;
+
+  signals:
+    void popUpClicked();
+
+  private:
+    void addOptions(const std::vector<ChoiceOption>& options, bool exclusive);
+    void optionClicked(size_t k);
+    void labelClicked(size_t k);
+    void refreshOptions();
+    uint32_t backColour(size_t k) const;
+    bool chosen(size_t k) const;
+
+    clsSingleChoice* single_ = nullptr;
+    clsMultipleChoice* multiple_ = nullptr;
+    clsFillBlanks* fill_ = nullptr;
+
+    QLabel* lblAnswer_;
+    QScrollArea* frame13_;
+    QWidget* frame3_;
+    QWidget* optionsBox_ = nullptr;
+    QButtonGroup* optionGroup_ = nullptr;
+    std::vector<QAbstractButton*> buttons_;
+    std::vector<ClickableLabel*> labels_;
+    QLineEdit* txtYourAns_;
+    QPushButton* cmdPopUp_;
+};
+
+}  // namespace quarnell

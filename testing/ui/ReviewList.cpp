@@ -1,0 +1,204 @@
+#include "testing/ui/ReviewList.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+
+#include "platform/ui/QtText.h"
+#include "util/ui/ShellStyle.h"
+
+namespace quarnell {
+
+namespace {
+
+constexpr int kColumnCount = 7;
+constexpr int kMarkedColumn = 3;
+constexpr int kQuestionNoColumn = 4;
+constexpr int kTopicColumn = 5;
+constexpr int kAttemptedColumn = 6;
+constexpr int kTypeColumn = 7;
+constexpr int kIconSize = 20;
+
+// Columns count from 1 in the list's design, from 0 in the view.
+int viewColumn(int column) { return column - 1; }
+
+QString listStyleSheet() {
+    const QString strip = kStripColour.name();
+    return QStringLiteral(
+               "#fraReview { background: #ffffff; border: 1px solid #d5dbe6; border-radius: 8px; }"
+               "#Label8 { color: #2c3447; font-size: 10pt; font-style: italic; }"
+               "#lblTotal, #lblAttempt, #lblMark { background: #eef1f6; color: %1;"
+               "  font-weight: bold; border-radius: 11px; padding: 4px 14px; }"
+               "#lvwReview { border: 1px solid #d5dbe6; border-radius: 4px;"
+               "  alternate-background-color: #f4f6fb; font-size: 10pt; }"
+               "#lvwReview::item { padding: 5px 2px; }"
+               "#lvwReview::item:selected { background: %1; color: #ffffff; }"
+               "#lvwReview QHeaderView::section { background: %1; color: #ffffff;"
+               "  font-weight: bold; border: none; border-right: 1px solid #5a71ad;"
+               "  padding: 6px 8px; }")
+        .arg(strip);
+}
+
+// Yes: a green disc with a white tick. No: a pale disc with a grey dash.
+QIcon drawReviewIcon(bool yes) {
+    constexpr qreal kRatio = 2.0;
+    QPixmap picture(QSize(kIconSize, kIconSize) * kRatio);
+    picture.setDevicePixelRatio(kRatio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(yes ? QColor(46, 160, 90) : QColor(222, 226, 234));
+    painter.drawEllipse(QRectF(1, 1, kIconSize - 2, kIconSize - 2));
+    if (yes) {
+        QPainterPath tick;
+        tick.moveTo(5.8, 10.4);
+        tick.lineTo(8.9, 13.5);
+        tick.lineTo(14.4, 7.1);
+        painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(tick);
+    } else {
+        painter.setPen(QPen(QColor(140, 148, 164), 2.2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(6.5, 10), QPointF(13.5, 10));
+    }
+    return QIcon(picture);
+}
+
+// The icon columns show their icon in the middle of the cell.
+class CentredIconDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QIcon icon = cell.icon;
+        cell.icon = QIcon();
+        cell.features &= ~QStyleOptionViewItem::HasDecoration;
+        const QWidget* view = cell.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        QRect box(0, 0, kIconSize, kIconSize);
+        box.moveCenter(cell.rect.center());
+        icon.paint(painter, box);
+    }
+};
+
+QLabel* countLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+}  // namespace
+
+ReviewList::ReviewList(QWidget* parent)
+    : QFrame(parent), yesIcon_(drawReviewIcon(true)), noIcon_(drawReviewIcon(false)) {
+    setObjectName(QStringLiteral("fraReview"));
+    setStyleSheet(listStyleSheet());
+
+    auto* label8 =
+        new QLabel(QStringLiteral("Please double Click on any question to go back"), this);
+    label8->setObjectName(QStringLiteral("Label8"));
+
+    lvwReview_ = new QTreeWidget(this);
+    lvwReview_->setObjectName(QStringLiteral("lvwReview"));
+    lvwReview_->setColumnCount(kColumnCount);
+    lvwReview_->setHeaderLabels({QStringLiteral("Sort Mark"), QStringLiteral("Sort Attempt"),
+                                 QStringLiteral("Marked"), QStringLiteral("Q No"),
+                                 QStringLiteral("Topic"), QStringLiteral("Attempted"),
+                                 QStringLiteral("Type")});
+    lvwReview_->setRootIsDecorated(false);
+    lvwReview_->setUniformRowHeights(true);
+    lvwReview_->setAlternatingRowColors(true);
+    lvwReview_->setSortingEnabled(false);
+    lvwReview_->setIconSize(QSize(kIconSize, kIconSize));
+    lvwReview_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvwReview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const int column : {kMarkedColumn, kAttemptedColumn}) {
+        lvwReview_->setItemDelegateForColumn(viewColumn(column),
+                                             new CentredIconDelegate(lvwReview_));
+        lvwReview_->headerItem()->setTextAlignment(viewColumn(column), Qt::AlignCenter);
+    }
+    lvwReview_->headerItem()->setTextAlignment(viewColumn(kQuestionNoColumn), Qt::AlignCenter);
+    QHeaderView* header = lvwReview_->header();
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(false);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    connect(header, &QHeaderView::sectionClicked, this,
+            [this](int section) { emit headerClicked(section + 1); });
+    connect(lvwReview_, &QTreeWidget::itemActivated, this, &ReviewList::chooseRow);
+    lvwReview_->viewport()->installEventFilter(this);
+
+    lblTotal_ = countLabel("lblTotal", this);
+    lblAttempt_ = countLabel("lblAttempt", this);
+    lblMark_ = countLabel("lblMark", this);
+    auto* counts = new QHBoxLayout;
+    counts->setSpacing(10);
+    counts->addWidget(label8, 1);
+    counts->addWidget(lblTotal_);
+    counts->addWidget(lblAttempt_);
+    counts->addWidget(lblMark_);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 14, 16, 16);
+    column->setSpacing(12);
+    column->addLayout(counts);
+    column->addWidget(lvwReview_, 1);
+    setColumnWidths();
+}
+
+void ReviewList::fill(const std::vector<ReviewRow>& rows, const ReviewCounts& counts) {
+    lvwReview_->clear();
+    for (const ReviewRow& row : rows) {
+        auto* item = new QTreeWidgetItem(lvwReview_);
+        for (int column = 1; column <= kColumnCount; ++column) {
+            item->setText(viewColumn(column), toQString(row.columnText(column)));
+        }
+        item->setIcon(viewColumn(kMarkedColumn), iconFor(row.marked));
+        item->setIcon(viewColumn(kAttemptedColumn), iconFor(row.attempted));
+        item->setTextAlignment(viewColumn(kQuestionNoColumn), Qt::AlignCenter);
+        item->setData(0, Qt::UserRole, row.questionNo);
+    }
+    if (lvwReview_->topLevelItemCount() > 0) {
+        lvwReview_->setCurrentItem(lvwReview_->topLevelItem(0));
+    }
+    lblTotal_->setText(toQString(counts.totalText()));
+    lblAttempt_->setText(toQString(counts.attemptedText()));
+    lblMark_->setText(toQString(counts.markedText()));
+}
+
+bool ReviewList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lvwReview_->viewport() && event->type() == QEvent::Resize) setColumnWidths();
+    return QFrame::eventFilter(watched, event);
+}
+
+// The sort keys take no room; the topic takes half of the list, the type a fifth, the rest a
+// tenth each.
+void ReviewList::setColumnWidths() {
+    const int width = lvwReview_->viewport()->width();
+    for (const int column : {1, 2}) lvwReview_->setColumnHidden(viewColumn(column), true);
+    for (const int column : {kMarkedColumn, kQuestionNoColumn, kAttemptedColumn}) {
+        lvwReview_->setColumnWidth(viewColumn(column), width / 10);
+    }
+    lvwReview_->setColumnWidth(viewColumn(kTopicColumn), width / 2);
+    lvwReview_->setColumnWidth(viewColumn(kTypeColumn), width - 3 * (width / 10) - width / 2);
+}
+
+void ReviewList::chooseRow(QTreeWidgetItem* row) {
+    if (row) emit questionChosen(row->data(0, Qt::UserRole).toInt());
+}
+
+const QIcon& ReviewList::iconFor(ReviewIcon icon) const {
+    return icon == ReviewIcon::Yes ? yesIcon_ : noIcon_;
+}
+
+}  // namespace quarnell

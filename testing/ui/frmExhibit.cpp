@@ -1,0 +1,120 @@
+#include "testing/ui/frmExhibit.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "app/ui/MDImain.h"
+#include "platform/ui/HtmlView.h"
+#include "platform/ui/QtText.h"
+#include "questions/QuestionFactory.h"
+#include "util/ui/ShellStyle.h"
+
+namespace quarnell {
+
+namespace {
+
+constexpr QLatin1StringView kBlankPage("about:blank");
+
+const QString kQuestionHeading = QStringLiteral(
+    "<p><font face='Verdana' size='4' color='blue'>Question</font></p>"
+    "<hr style='border: none; background: #000000; height: 1px;' width='100%'/>");
+const QString kExplanationHeading = QStringLiteral(
+    "<br/><p><font face='Verdana' size='4' color='blue'>Explanation</font></p>"
+    "<hr style='border: none; background: #000000; height: 1px;' width='100%'/>");
+
+QString viewerStyleSheet() {
+    const QString strip = kStripColour.name();
+    return QStringLiteral(
+               "QDialog { background: #eef1f6; }"
+               "#web { background: #ffffff; color: #000000; font-size: 10.5pt;"
+               "  border: 1px solid #d5dbe6; border-radius: 6px; }"
+               "#cmdDone { background: %1; color: #ffffff; font-weight: bold; border: none;"
+               "  border-radius: 5px; padding: 7px 30px; }"
+               "#cmdDone:hover { background: #4e66a6; }")
+        .arg(strip);
+}
+
+// The window takes about two thirds of the screen it opens on.
+QSize comfortableSize(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableSize() : QSize(1024, 768);
+    return {available.width() * 3 / 5, available.height() * 2 / 3};
+}
+
+}  // namespace
+
+frmExhibit::frmExhibit(AppState& app, Platform& platform, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmExhibit"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setWindowIcon(QIcon(toQString(app.folder.resolve(MDImain::kIconPath).string())));
+    setStyleSheet(viewerStyleSheet());
+
+    web_ = new HtmlView(this);
+    web_->setObjectName(QStringLiteral("web"));
+    web_->setShell(platform.shell);
+    web_->document()->setDocumentMargin(14);
+    connect(web_, &HtmlView::documentComplete, this, &frmExhibit::web_DocumentComplete);
+
+    auto* cmdDone = new QPushButton(QStringLiteral("&OK"), this);
+    cmdDone->setObjectName(QStringLiteral("cmdDone"));
+    cmdDone->setDefault(true);
+    cmdDone->setCursor(Qt::PointingHandCursor);
+    connect(cmdDone, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdDone);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 14, 14, 12);
+    column->setSpacing(12);
+    column->addWidget(web_, 1);
+    column->addLayout(buttons);
+
+    resize(comfortableSize(*this));
+}
+
+void frmExhibit::showString(std::string_view mystr) {
+    shownString_ = mystr;
+    picturePath_.clear();
+    web_->navigate(kBlankPage);
+}
+
+void frmExhibit::addPicture(std::string_view temppic) {
+    picturePath_ = temppic;
+    web_->navigate(kBlankPage);
+}
+
+void frmExhibit::showPage() { web_->navigate(kBlankPage); }
+
+QString frmExhibit::plainTextMarkup(std::string_view text) {
+    return QStringLiteral("<div style='white-space: pre-wrap;'>%1</div>")
+        .arg(toQString(labelText(text)).toHtmlEscaped());
+}
+
+void frmExhibit::web_DocumentComplete() {
+    if (!myExplanation.empty()) {
+        web_->setBodyHtml(questionWithExplanation());
+    } else if (!shownString_.empty() || !picturePath_.empty()) {
+        QString page = toQString(shownString_);
+        if (!picturePath_.empty()) {
+            page += QStringLiteral("<br/><br/><img src=\"%1\"/>")
+                        .arg(QUrl::fromLocalFile(toQString(picturePath_)).toString());
+        }
+        web_->setBodyHtml(page);
+    } else {
+        web_->setBodyHtml(plainTextMarkup(myQuestion));
+    }
+}
+
+QString frmExhibit::questionWithExplanation() const {
+    return kQuestionHeading + plainTextMarkup(myQuestion) + kExplanationHeading +
+           plainTextMarkup(myExplanation);
+}
+
+}  // namespace quarnell

@@ -1,0 +1,84 @@
+#include "testing/ui/frmImage2.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "app/ui/MDImain.h"
+#include "platform/ui/QtText.h"
+#include "util/ui/ShellStyle.h"
+
+namespace quarnell {
+
+namespace {
+
+// The part of the screen the picture may take before it scrolls.
+constexpr int kScreenShare = 85;
+
+QString viewerStyleSheet() {
+    return QStringLiteral(
+               "QDialog { background: #eef1f6; }"
+               "#pictureArea { background: #ffffff; border: 1px solid #d5dbe6; }"
+               "#cmdDone { background: %1; color: #ffffff; font-weight: bold; border: none;"
+               "  border-radius: 5px; padding: 7px 30px; }"
+               "#cmdDone:hover { background: #4e66a6; }")
+        .arg(kStripColour.name());
+}
+
+}  // namespace
+
+frmImage2::frmImage2(AppState& app, Platform&, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmImage2"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowIcon(QIcon(toQString(app.folder.resolve(MDImain::kIconPath).string())));
+    setStyleSheet(viewerStyleSheet());
+
+    picParent_ = new QLabel;
+    picParent_->setObjectName(QStringLiteral("picParent"));
+    picParent_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pictureArea_ = new QScrollArea(this);
+    pictureArea_->setObjectName(QStringLiteral("pictureArea"));
+    pictureArea_->setWidget(picParent_);
+    pictureArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* frame1 = new QFrame(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* cmdDone = new QPushButton(QStringLiteral("&OK"), frame1);
+    cmdDone->setObjectName(QStringLiteral("cmdDone"));
+    cmdDone->setDefault(true);
+    cmdDone->setCursor(Qt::PointingHandCursor);
+    connect(cmdDone, &QPushButton::clicked, this, &QDialog::accept);
+    auto* okRow = new QHBoxLayout(frame1);
+    okRow->setContentsMargins(0, 0, 0, 0);
+    okRow->addStretch();
+    okRow->addWidget(cmdDone);
+    okRow->addStretch();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(7, 7, 7, 10);
+    column->setSpacing(10);
+    column->addWidget(pictureArea_, 1);
+    column->addWidget(frame1);
+}
+
+bool frmImage2::loadPicture(const std::filesystem::path& picture) {
+    const QPixmap loaded(toQString(picture.string()));
+    picParent_->setPixmap(loaded);
+    picParent_->adjustSize();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableSize() : QSize(1024, 768);
+    const QSize room = available * kScreenShare / 100;
+    const int frame = 2 * pictureArea_->frameWidth();
+    pictureArea_->setMinimumSize(qMin(loaded.width() + frame, room.width()),
+                                 qMin(loaded.height() + frame, room.height()));
+    adjustSize();
+    return !loaded.isNull();
+}
+
+}  // namespace quarnell

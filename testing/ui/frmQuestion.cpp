@@ -1,0 +1,750 @@
+#include "testing/ui/frmQuestion.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTreeWidget>
+#include <utility>
+
+#include "app/ui/HeaderStrip.h"
+#include "app/ui/MDImain.h"
+#include "content/ReportStore.h"
+#include "platform/ui/HtmlView.h"
+#include "platform/ui/QtText.h"
+#include "questions/QuestionFactory.h"
+#include "questions/QuestionPicture.h"
+#include "questions/clsFillBlanks.h"
+#include "questions/clsMultipleChoice.h"
+#include "questions/clsSingleChoice.h"
+#include "simulation/clsSimulation.h"
+#include "testing/DigitEntry.h"
+#include "testing/FinishChoices.h"
+#include "testing/ui/ChoicePanel.h"
+#include "testing/ui/ReviewList.h"
+#include "testing/ui/frmExhibit.h"
+#include "testing/ui/frmImage2.h"
+#include "testing/ui/frmQueOptbox.h"
+#include "util/CaptionRule.h"
+#include "util/TextFile.h"
+#include "util/ui/CaptionWording.h"
+#include "util/ui/ClickableLabel.h"
+#include "util/ui/ShellStyle.h"
+
+namespace quarnell {
+
+namespace {
+
+constexpr int kClockInterval = 1000;
+constexpr QLatin1StringView kBlankPage("about:blank");
+const QString kReviewCaption = QStringLiteral("Re&view");
+const QString kBackCaption = QStringLiteral("&Back");
+
+QString windowStyleSheet() {
+    const QString strip = kStripColour.name();
+    const QString shade = kStripShadeColour.name();
+    const QString accent = kAccentColour.name();
+    return QStringLiteral(
+               "#frmQuestion { background: #eef1f6; }"
+               "#Frame4 { background: #ffffff; border-bottom: 1px solid #d5dbe6; }"
+               "#Label6 { color: %1; font-size: 12pt; font-weight: bold; }"
+               "#Label2 { color: #2c3447; font-weight: bold; padding: 4px 2px; }"
+               "#fraShowQuestion { background: transparent; }"
+               "#questionCard { background: #ffffff; border: 1px solid #d5dbe6;"
+               "  border-radius: 8px; }"
+               "#web { background: #ffffff; color: #000000; font-size: 10.5pt; }"
+               "#Frame2 { background: #ffffff; border-top: 1px solid #d5dbe6; }"
+               "#Label3 { color: #5b6478; }"
+               "#txtQuestionNO { padding: 5px 6px; border: 1px solid #b8c1d3; border-radius: 4px;"
+               "  background: #ffffff; }"
+               "#txtQuestionNO:focus { border: 2px solid %1; }"
+               "#txtQuestionNO:disabled { background: #f3f4f7; border-color: #dde1e9; }"
+               "#Frame4 QPushButton, #Frame2 QPushButton, #questionCard QPushButton {"
+               "  padding: 6px 16px; border: 1px solid #b8c1d3; border-radius: 5px;"
+               "  background: #f7f8fb; color: #21252e; }"
+               "#Frame4 QPushButton:hover, #Frame2 QPushButton:hover,"
+               "  #questionCard QPushButton:hover { background: #e6eaf3; }"
+               "#Frame4 QPushButton:focus, #Frame2 QPushButton:focus,"
+               "  #questionCard QPushButton:focus { border: 2px solid %1; }"
+               "#Frame4 QPushButton:disabled, #Frame2 QPushButton:disabled,"
+               "  #questionCard QPushButton:disabled { color: #a4aab6; border-color: #dde1e9;"
+               "  background: #f3f4f7; }"
+               "#cmdNext, #cmdBack { background: %1; color: #ffffff; border: none;"
+               "  font-weight: bold; min-width: 80px; }"
+               "#Frame2 #cmdNext:hover, #Frame2 #cmdBack:hover { background: #4e66a6; }"
+               "#Frame2 #cmdNext:pressed, #Frame2 #cmdBack:pressed { background: %2; }"
+               "#Frame2 #cmdNext:focus, #Frame2 #cmdBack:focus { border: 2px solid %3; }"
+               "#Frame4 #cmdFinish { background: %3; color: #21252e; border: none;"
+               "  font-weight: bold; }"
+               "#Frame4 #cmdFinish:hover { background: #f5c25c; }"
+               "#lblRemainingTime { background: %1; color: #ffffff; font-size: 10pt;"
+               "  font-weight: bold; padding: 6px 18px; }"
+               "#lblRemainingTime[red=\"true\"] { color: #ff6b6b; }")
+        .arg(strip, shade, accent);
+}
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
+    auto* made = new QPushButton(caption, parent);
+    made->setObjectName(QLatin1String(name));
+    made->setCursor(Qt::PointingHandCursor);
+    return made;
+}
+
+QPixmap loadPicture(const AppState& app, std::string_view path) {
+    return QPixmap(toQString(app.folder.resolve(path).string()));
+}
+
+}  // namespace
+
+frmQuestion::frmQuestion(AppState& app, Platform& platform, QWidget* parent)
+    : QWidget(parent),
+      app_(app),
+      platform_(platform),
+      markedPicture_(loadPicture(app, kMarkedPicture)),
+      unmarkedPicture_(loadPicture(app, kUnmarkedPicture)) {
+    setObjectName(QStringLiteral("frmQuestion"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(windowStyleSheet());
+    setWindowIcon(QIcon(toQString(app.folder.resolve(MDImain::kIconPath).string())));
+    app_.bReviewMode = false;
+
+    label4_ = new QLabel(QStringLiteral("Test"), this);
+    label4_->setObjectName(QStringLiteral("Label4"));
+    label4_->hide();
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(new HeaderStrip(app, platform, this));
+    page->addWidget(buildBar());
+    page->addWidget(buildQuestionArea(), 1);
+    page->addWidget(buildNavigation());
+    page->addWidget(buildClock());
+    connectControls();
+
+    setWindowTitle(toQString(app.strTestCaption));
+    applyCaptionWording(this);
+}
+
+frmQuestion::~frmQuestion() {
+    // The panel borrows the questions, which go with the session.
+    frame1_->clear();
+}
+
+QWidget* frmQuestion::buildBar() {
+    auto* frame4 = new QFrame(this);
+    frame4->setObjectName(QStringLiteral("Frame4"));
+    label6_ = new QLabel(frame4);
+    label6_->setObjectName(QStringLiteral("Label6"));
+    cmdMarkQuestion_ = new ClickableLabel(QString(), frame4);
+    cmdMarkQuestion_->setObjectName(QStringLiteral("cmdMarkQuestion"));
+    label2_ = new ClickableLabel(QStringLiteral("Mark "), frame4);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    cmdReview_ = button(kReviewCaption, "cmdReview", frame4);
+    cmdFinish_ = button(QStringLiteral("F&inish"), "cmdFinish", frame4);
+
+    auto* row = new QHBoxLayout(frame4);
+    row->setContentsMargins(20, 10, 20, 10);
+    row->setSpacing(8);
+    row->addWidget(label6_);
+    row->addStretch();
+    row->addWidget(cmdMarkQuestion_);
+    row->addWidget(label2_);
+    row->addSpacing(14);
+    row->addWidget(cmdReview_);
+    row->addWidget(cmdFinish_);
+    return frame4;
+}
+
+QWidget* frmQuestion::buildQuestionArea() {
+    questionStack_ = new QStackedWidget(this);
+    questionStack_->setObjectName(QStringLiteral("questionStack"));
+
+    fraShowQuestion_ = new QFrame(questionStack_);
+    fraShowQuestion_->setObjectName(QStringLiteral("fraShowQuestion"));
+    auto* card = new QFrame(fraShowQuestion_);
+    card->setObjectName(QStringLiteral("questionCard"));
+    web_ = new HtmlView(card);
+    web_->setObjectName(QStringLiteral("web"));
+    web_->setShell(platform_.shell);
+    web_->document()->setDocumentMargin(16);
+    cmdImage_ = button(QStringLiteral("Vie&w Image"), "cmdImage", card);
+    cmdExhibit_ = button(QStringLiteral("Vie&w Full Question"), "cmdExhibit", card);
+    auto* viewers = new QHBoxLayout;
+    viewers->setContentsMargins(14, 0, 14, 12);
+    viewers->addWidget(cmdImage_);
+    viewers->addWidget(cmdExhibit_);
+    viewers->addStretch();
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(1, 1, 1, 1);
+    cardColumn->setSpacing(8);
+    cardColumn->addWidget(web_, 1);
+    cardColumn->addLayout(viewers);
+
+    frame1_ = new ChoicePanel(fraShowQuestion_);
+    auto* row = new QHBoxLayout(fraShowQuestion_);
+    row->setContentsMargins(20, 16, 20, 16);
+    row->setSpacing(16);
+    row->addWidget(card, 11);
+    row->addWidget(frame1_, 9);
+
+    fraReview_ = new ReviewList(questionStack_);
+    auto* reviewPage = new QWidget(questionStack_);
+    auto* reviewMargins = new QVBoxLayout(reviewPage);
+    reviewMargins->setContentsMargins(20, 16, 20, 16);
+    reviewMargins->addWidget(fraReview_);
+
+    questionStack_->addWidget(fraShowQuestion_);
+    questionStack_->addWidget(reviewPage);
+    return questionStack_;
+}
+
+QWidget* frmQuestion::buildNavigation() {
+    auto* frame2 = new QFrame(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    cmdClear_ = button(QStringLiteral("&Reset"), "cmdClear", frame2);
+    label3_ = new QLabel(QStringLiteral("Jump to question No"), frame2);
+    label3_->setObjectName(QStringLiteral("Label3"));
+    label3_->hide();
+    txtQuestionNO_ = new QLineEdit(frame2);
+    txtQuestionNO_->setObjectName(QStringLiteral("txtQuestionNO"));
+    txtQuestionNO_->setPlaceholderText(QStringLiteral("No."));
+    txtQuestionNO_->setToolTip(QStringLiteral("Jump to question No"));
+    txtQuestionNO_->setAlignment(Qt::AlignCenter);
+    txtQuestionNO_->setFixedWidth(
+        txtQuestionNO_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 24);
+    txtQuestionNO_->installEventFilter(this);
+    cmdGoTo_ = button(QStringLiteral("Go"), "cmdGoTo", frame2);
+    cmdBack_ = button(QStringLiteral("< &Prev"), "cmdBack", frame2);
+    cmdBack_->setEnabled(false);
+    cmdNext_ = button(QStringLiteral("&Next >"), "cmdNext", frame2);
+
+    auto* row = new QHBoxLayout(frame2);
+    row->setContentsMargins(20, 10, 20, 10);
+    row->setSpacing(8);
+    row->addWidget(cmdClear_);
+    row->addStretch();
+    row->addWidget(label3_);
+    row->addWidget(txtQuestionNO_);
+    row->addWidget(cmdGoTo_);
+    row->addSpacing(18);
+    row->addWidget(cmdBack_);
+    row->addWidget(cmdNext_);
+    return frame2;
+}
+
+QLabel* frmQuestion::buildClock() {
+    lblRemainingTime_ = new QLabel(this);
+    lblRemainingTime_->setObjectName(QStringLiteral("lblRemainingTime"));
+    lblRemainingTime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return lblRemainingTime_;
+}
+
+void frmQuestion::connectControls() {
+    connect(cmdNext_, &QPushButton::clicked, this, &frmQuestion::cmdNext_Click);
+    connect(cmdBack_, &QPushButton::clicked, this, &frmQuestion::cmdBack_Click);
+    connect(cmdGoTo_, &QPushButton::clicked, this, &frmQuestion::cmdGoTo_Click);
+    connect(txtQuestionNO_, &QLineEdit::returnPressed, this, &frmQuestion::cmdGoTo_Click);
+    connect(cmdClear_, &QPushButton::clicked, this, &frmQuestion::cmdClear_Click);
+    connect(cmdMarkQuestion_, &ClickableLabel::clicked, this, &frmQuestion::cmdMarkQuestion_Click);
+    connect(label2_, &ClickableLabel::clicked, this, &frmQuestion::cmdMarkQuestion_Click);
+    connect(frame1_, &ChoicePanel::popUpClicked, this, &frmQuestion::cmdPopUp_Click);
+    connect(cmdImage_, &QPushButton::clicked, this, &frmQuestion::cmdImage_Click);
+    connect(cmdExhibit_, &QPushButton::clicked, this, &frmQuestion::cmdExhibit_Click);
+    connect(cmdReview_, &QPushButton::clicked, this, &frmQuestion::cmdReview_Click);
+    connect(cmdFinish_, &QPushButton::clicked, this, &frmQuestion::cmdFinish_Click);
+    connect(fraReview_, &ReviewList::headerClicked, this, &frmQuestion::lvwReview_HeaderClick);
+    connect(fraReview_, &ReviewList::questionChosen, this, &frmQuestion::lvwReview_Choose);
+    connect(web_, &HtmlView::documentComplete, this, &frmQuestion::web_DocumentComplete);
+    // The full question is offered whenever the text does not fit, also after a resize.
+    connect(web_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        cmdExhibit_->setEnabled(session_ && session_->current() && web_->overflows());
+    });
+}
+
+void frmQuestion::setTestEnvironment(pugi::xml_node myNode, std::string_view type,
+                                     int16_t TotalTime) {
+    QuestionList questions = buildQuestionList(app_, myNode);
+    frame1_->clear();
+    session_ = std::make_unique<TestSession>(std::move(questions), type, myNode);
+    unloaded_ = false;
+    showCurrent();
+    countdown_ = Countdown(TotalTime);
+    ticker_ = platform_.makeTicker();
+    ticker_->start(kClockInterval, [this] { Timer1_Timer(); });
+    Timer1_Timer();
+}
+
+bool frmQuestion::requestClose() { return close(); }
+
+std::string frmQuestion::questionImageName(std::string_view showPicture) {
+    const size_t dot = showPicture.find('.');
+    if (dot == std::string_view::npos || dot == 0) return std::string(showPicture);
+    return std::string(showPicture.substr(0, dot - 1)) + std::string(showPicture.substr(dot));
+}
+
+// Showing the current question --------------------------------------------------------------
+
+void frmQuestion::showCurrent() {
+    InitializeClass();
+    showNavigationStates();
+}
+
+void frmQuestion::InitializeClass() {
+    clsQuestion* question = session_->current();
+    if (!question) return;
+    const QString number = toQString(session_->questionNumberText());
+    fraShowQuestion_->setAccessibleName(number);
+    label6_->setText(number);
+    shownKind_ = kindOf(*question);
+    paintAnswerPart(*question);
+    cmdClear_->setEnabled(resetAllowed_);
+    web_->navigate(kBlankPage);
+    showMark();
+    setTabOrder();
+    if (QWidget* first = frame1_->firstControl()) first->setFocus();
+}
+
+void frmQuestion::paintAnswerPart(clsQuestion& question) {
+    resetAllowed_ = false;
+    switch (shownKind_) {
+        case QuestionKind::HotSpot:
+            showInteractive(question, QStringLiteral("Hot Spot"),
+                            QStringLiteral("Click on Hot Spot to Start"));
+            return;
+        case QuestionKind::DiagramDragDrop:
+            showInteractive(question, QStringLiteral("&Drag Drop"),
+                            QStringLiteral("Click on Drag Drop to Start"));
+            return;
+        case QuestionKind::TextDragDrop:
+            showInteractive(question, QStringLiteral("Text Drag Drop"),
+                            QStringLiteral("Click on Drag Drop to Start"));
+            return;
+        case QuestionKind::Simulation:
+            static_cast<clsSimulation&>(question).TerminalLock = false;
+            showInteractive(question, QStringLiteral("Interactive Question"), QString());
+            return;
+        default:
+            break;
+    }
+    resetAllowed_ = true;
+    frame1_->setTitle(QStringLiteral("Choices"));
+    const clsQuestion::Shown shown = question.show();
+    if (auto* single = dynamic_cast<clsSingleChoice*>(&question)) {
+        frame1_->showSingleChoice(*single);
+        frame1_->setPrompt(toQString(single->answerPrompt()));
+    } else if (auto* multiple = dynamic_cast<clsMultipleChoice*>(&question)) {
+        frame1_->showMultipleChoice(*multiple);
+        frame1_->setTitle(frame1_->title() + toQString(multiple->choicesCaptionSuffix()));
+        frame1_->setPrompt(toQString(multiple->answerPrompt()));
+    } else if (auto* fill = dynamic_cast<clsFillBlanks*>(&question)) {
+        frame1_->showFillBlanks(*fill);
+        frame1_->setPrompt(toQString(fill->answerPrompt()));
+    } else {
+        frame1_->clear();
+        frame1_->setPrompt(QString());
+    }
+    showShownOutcome(shown);
+}
+
+// The interactive kinds answer in their own window; the runner shows the text and the button.
+void frmQuestion::showInteractive(clsQuestion& question, const QString& caption,
+                                  const QString& prompt) {
+    frame1_->setTitle(QString());
+    frame1_->showInteractive(caption);
+    frame1_->setPrompt(prompt);
+    showShownOutcome(question.show());
+}
+
+void frmQuestion::showShownOutcome(clsQuestion::Shown outcome) {
+    if (outcome == clsQuestion::Shown::SavedAnswerUnreadable) {
+        inform(app_.system.message("re2"), PromptIcon::Error);
+    }
+}
+
+void frmQuestion::showNavigationStates() {
+    cmdBack_->setEnabled(session_->prevEnabled());
+    cmdNext_->setEnabled(session_->nextEnabled());
+}
+
+void frmQuestion::showMark() {
+    const MarkDisplay mark = session_->markDisplay();
+    cmdMarkQuestion_->setPixmap(mark.markedPicture ? markedPicture_ : unmarkedPicture_);
+    label2_->setText(toQString(mark.caption));
+}
+
+void frmQuestion::setTabOrder() {
+    QWidget* previous = frame1_->firstControl();
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             cmdNext_, cmdBack_, txtQuestionNO_, cmdGoTo_, cmdClear_, cmdFinish_, cmdReview_}) {
+        if (previous) QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void frmQuestion::web_DocumentComplete() {
+    cmdExhibit_->setEnabled(false);
+    cmdImage_->setEnabled(false);
+    const clsQuestion* question = session_ ? session_->current() : nullptr;
+    if (!question) return;
+    myQuestion_ = labelText(question->myQuestion());
+    web_->setPlainText(toQString(myQuestion_));
+    const bool pictureShownElsewhere =
+        shownKind_ == QuestionKind::HotSpot || shownKind_ == QuestionKind::DiagramDragDrop;
+    cmdImage_->setEnabled(!question->showPicture.empty() && !pictureShownElsewhere);
+    cmdExhibit_->setEnabled(web_->overflows());
+}
+
+// What the candidate does on the question -----------------------------------------------------
+
+void frmQuestion::cmdNext_Click() {
+    if (session_->next()) showCurrent();
+}
+
+void frmQuestion::cmdBack_Click() {
+    if (session_->prev()) showCurrent();
+}
+
+void frmQuestion::cmdGoTo_Click() {
+    switch (session_->go(toStdString(txtQuestionNO_->text()))) {
+        case TestSession::GoOutcome::Ignored:
+            return;
+        case TestSession::GoOutcome::Moved:
+            showCurrent();
+            break;
+        case TestSession::GoOutcome::Refused:
+            inform(TestSession::kInvalidQuestionNumber, PromptIcon::Information);
+            break;
+    }
+    txtQuestionNO_->clear();
+}
+
+bool frmQuestion::eventFilter(QObject* watched, QEvent* event) {
+    // The number box takes digits (three at most) and Backspace; keys that type nothing (Enter
+    // for Go, Tab, the arrows) pass.
+    if (watched == txtQuestionNO_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        const bool typesCharacter = !typed.isEmpty() && typed.front().isPrint();
+        char character = '\0';
+        if (key->key() == Qt::Key_Backspace) {
+            character = kBackspace;
+        } else if (typesCharacter) {
+            character = typed.front().toLatin1();
+        } else {
+            return QWidget::eventFilter(watched, event);
+        }
+        if (!TestSession::acceptsQuestionNumberKey(toStdString(txtQuestionNO_->text()),
+                                                   character)) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmQuestion::cmdClear_Click() {
+    clsQuestion* question = session_->current();
+    if (!question) return;
+    question->Reset();
+    frame1_->refresh();
+}
+
+void frmQuestion::cmdMarkQuestion_Click() {
+    session_->toggleMark();
+    showMark();
+}
+
+void frmQuestion::cmdPopUp_Click() {
+    switch (shownKind_) {
+        case QuestionKind::HotSpot:
+            announceComingWindow(QStringLiteral("Hot Spot"));
+            break;
+        case QuestionKind::DiagramDragDrop:
+            announceComingWindow(QStringLiteral("Drag Drop"));
+            break;
+        case QuestionKind::TextDragDrop:
+            announceComingWindow(QStringLiteral("Text Drag Drop"));
+            break;
+        case QuestionKind::Simulation:
+            // A saved answer is only reopened when the candidate means to change it.
+            iReply = kReplyYes;
+            if (!session_->current()->currentXML.empty()) {
+                const ModalScope modal(*this);
+                iReply = platform_.messages.ask(kPreviousResponseQuestion, app_.strAppTitle,
+                                                PromptIcon::Information);
+            }
+            if (iReply == kReplyYes && !unloaded_) {
+                announceComingWindow(QStringLiteral("simulator"));
+            }
+            iReply = 1;
+            break;
+        default:
+            break;
+    }
+}
+
+void frmQuestion::announceComingWindow(const QString& windowName) {
+    inform(toStdString(QStringLiteral("The %1 window of this question is coming in the next "
+                                      "version of %2.")
+                           .arg(windowName, toQString(app_.strAppTitle))),
+           PromptIcon::Information);
+}
+
+void frmQuestion::cmdImage_Click() {
+    const clsQuestion* question = session_->current();
+    if (!question) return;
+    const bool textDrag = shownKind_ == QuestionKind::TextDragDrop;
+    const std::filesystem::path picture = questionPicturePath(
+        app_.folder, textDrag ? questionImageName(question->showPicture) : question->showPicture);
+    if (textDrag && !fileExists(picture)) {
+        inform(kNoImageMessage, PromptIcon::Information);
+        return;
+    }
+    if (imageViewer_) imageViewer_->close();
+    imageViewer_ = new frmImage2(app_, platform_, this);
+    imageViewer_->setAttribute(Qt::WA_DeleteOnClose);
+    imageViewer_->setWindowTitle(toQString(app_.strAppTitle));
+    imageViewer_->loadPicture(picture);
+    imageViewer_->show();
+}
+
+void frmQuestion::cmdExhibit_Click() {
+    frmExhibit exhibit(app_, platform_, this);
+    exhibit_ = &exhibit;
+    connect(exhibit.web(), &HtmlView::guardTriggered, this, &frmQuestion::viewGuardTriggered);
+    exhibit.myQuestion = myQuestion_;
+    exhibit.myExplanation.clear();
+    exhibit.showString(toStdString(frmExhibit::plainTextMarkup(myQuestion_)));
+    exhibit.setWindowTitle(QStringLiteral("Question"));
+    const ModalScope modal(*this);
+    exhibit.exec();
+}
+
+// Review list ----------------------------------------------------------------------------------
+
+void frmQuestion::cmdReview_Click() {
+    if (session_->reviewShown()) {
+        leaveReview();
+    } else {
+        openReview();
+    }
+}
+
+void frmQuestion::openReview() {
+    session_->openReview();
+    fillReviewList();
+    questionStack_->setCurrentIndex(1);
+    cmdReview_->setText(kBackCaption);
+    setBarShown(false);
+    enableNavigation(false);
+    fraReview_->list()->setFocus();
+}
+
+void frmQuestion::leaveReview() {
+    session_->closeReview();
+    cmdReview_->setText(kReviewCaption);
+    setBarShown(true);
+    questionStack_->setCurrentIndex(0);
+    enableNavigation(true);
+}
+
+// The question's number, its mark and Finish give way to the list.
+void frmQuestion::setBarShown(bool shown) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cmdFinish_, label6_, cmdMarkQuestion_, label2_}) {
+        control->setVisible(shown);
+    }
+}
+
+void frmQuestion::fillReviewList() {
+    fraReview_->fill(session_->reviewRows(), session_->reviewCounts());
+}
+
+// Prev and Next come from the session, which keeps them off while the list is shown; Reset
+// comes back only for the kinds that have one.
+void frmQuestion::enableNavigation(bool enabled) {
+    for (QWidget* control : std::initializer_list<QWidget*>{cmdGoTo_, cmdFinish_, cmdMarkQuestion_,
+                                                            label2_, label3_, txtQuestionNO_}) {
+        control->setEnabled(enabled);
+    }
+    cmdClear_->setEnabled(enabled && resetAllowed_);
+    showNavigationStates();
+}
+
+void frmQuestion::lvwReview_HeaderClick(int column) {
+    session_->clickReviewHeader(column);
+    fillReviewList();
+}
+
+void frmQuestion::lvwReview_Choose(int questionNo) {
+    leaveReview();
+    if (session_->goToReviewed(questionNo)) showCurrent();
+    cmdReview_->setFocus();
+}
+
+// Clock ------------------------------------------------------------------------------------------
+
+void frmQuestion::Timer1_Timer() {
+    switch (countdown_.tick()) {
+        case Countdown::Tick::Stopped:
+            return;
+        case Countdown::Tick::TimeOver:
+            ticker_->stop();
+            informTimeOver();
+            session_->setTimeOver();
+            cmdFinish_Click();
+            return;
+        case Countdown::Tick::Counted:
+            showClock();
+            return;
+    }
+}
+
+void frmQuestion::showClock() {
+    lblRemainingTime_->setText(toQString(countdown_.text()));
+    if (lblRemainingTime_->property("red").toBool() != countdown_.red()) {
+        lblRemainingTime_->setProperty("red", countdown_.red());
+        lblRemainingTime_->style()->unpolish(lblRemainingTime_);
+        lblRemainingTime_->style()->polish(lblRemainingTime_);
+    }
+}
+
+// Finish -----------------------------------------------------------------------------------------
+
+void frmQuestion::cmdFinish_Click() {
+    if (!session_ || session_->finished()) return;
+    if (finishDialog_) {
+        // The clock ran out while the candidate had the dialog open: the exam ends with the
+        // report, and the dialog goes.
+        finishAndSeeReport();
+        if (finishDialog_) finishDialog_->reject();
+        return;
+    }
+    if (session_->reviewShown()) leaveReview();
+    for (;;) {
+        if (session_->timeOver()) informTimeOver();
+        askFinish();
+        if (session_->finished()) return;
+        switch (session_->finishStep(static_cast<int16_t>(MsgboxResp))) {
+            case finish_choices::Step::SeeReport:
+                finishAndSeeReport();
+                return;
+            case finish_choices::Step::SaveReport:
+                finishAndSaveReport();
+                return;
+            case finish_choices::Step::Discard:
+                finishAndDiscard();
+                return;
+            case finish_choices::Step::AskAgain:
+                continue;
+            case finish_choices::Step::GoOn:
+                return;
+        }
+    }
+}
+
+void frmQuestion::askFinish() {
+    MsgboxResp = finish_choices::kDialogOpen;
+    frmQueOptbox dialog(app_, platform_, this);
+    finishDialog_ = &dialog;
+    dialog.cmbMsgBox()->setVisible(true);
+    dialog.SetParent(*this, finish_choices::kPrompt);
+    for (const std::string_view entry : finish_choices::kEntries) {
+        dialog.cmbMsgBox()->addItem(toQString(entry));
+    }
+    dialog.cmbMsgBox()->setCurrentIndex(0);
+    const ModalScope modal(*this);
+    dialog.exec();
+}
+
+void frmQuestion::finishAndSeeReport() {
+    const std::string result = session_->finish();
+    const QString reportTitle = windowTitle() + QStringLiteral(" Report");
+    unloadTest();
+    emit reportRequested(toQString(result), reportTitle);
+}
+
+void frmQuestion::finishAndSaveReport() {
+    const std::string result = session_->finish();
+    saveTestReport(result);
+    unloadTest();
+    emit startPageRequested();
+}
+
+void frmQuestion::finishAndDiscard() {
+    session_->finish();
+    unloadTest();
+    emit startPageRequested();
+}
+
+void frmQuestion::saveTestReport(std::string_view xml) {
+    const SaveResult saved = ReportStore(app_.folder).saveTestResult(xml);
+    if (!saved.message().empty()) inform(saved.message(), PromptIcon::Error);
+    if (saved.enableReportMenus) emit reportSaved();
+}
+
+// The exam is over: the clock stops, every question forgets its answer, the viewers close.
+void frmQuestion::unloadTest() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    if (ticker_) ticker_->stop();
+    session_->resetQuestions();
+    frame1_->clear();
+    if (exhibit_) exhibit_->reject();
+    if (imageViewer_) imageViewer_->close();
+    hide();
+    emit testClosed();
+}
+
+void frmQuestion::closeEvent(QCloseEvent* event) {
+    if (!session_ || unloaded_) {
+        event->accept();
+        return;
+    }
+    if (session_->reviewShown()) leaveReview();
+    if (!session_->finished()) cmdFinish_Click();
+    if (!session_->finished()) {
+        event->ignore();
+        return;
+    }
+    unloadTest();
+    event->accept();
+}
+
+void frmQuestion::informTimeOver() {
+    inform(finish_choices::kTimeOverMessage, PromptIcon::Information);
+}
+
+void frmQuestion::inform(std::string_view text, PromptIcon icon) {
+    const ModalScope modal(*this);
+    platform_.messages.inform(text, app_.strAppTitle, icon);
+}
+
+// The clock keeps running while a message or dialog of this window is open, and can end the
+// exam there; the host then deletes the window. The window goes only once its own messages and
+// dialogs have closed, as they and the code waiting for them belong to it.
+frmQuestion::ModalScope::ModalScope(frmQuestion& window) : window_(window) {
+    ++window_.modalDepth_;
+}
+
+frmQuestion::ModalScope::~ModalScope() {
+    if (--window_.modalDepth_ == 0 && window_.deleteWhenIdle_) window_.deleteLater();
+}
+
+bool frmQuestion::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete && modalDepth_ > 0) {
+        deleteWhenIdle_ = true;
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+}  // namespace quarnell
