@@ -147,11 +147,13 @@ void clsDragAndDrop::stackPalette(std::vector<PixelSize> sizes) {
     rebuildPaletteOrder();
 }
 
-// Every piece after the first goes below the one before, at its left edge.
+// Every piece after the first goes below the one before, at its left edge. A first piece that a
+// saved answer put far down holds the column at the largest int.
 void clsDragAndDrop::stackBelowFirstPiece() {
     for (size_t k = 1; k < pieces_.size(); ++k) {
         pieces_[k].left = pieces_[k - 1].left;
-        pieces_[k].top = pieces_[k - 1].top + pieces_[k - 1].height + kPieceGap;
+        pieces_[k].top =
+            saturatedInt(int64_t{pieces_[k - 1].top} + pieces_[k - 1].height + kPieceGap);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "app/AppState.h"
 #include "questions/QuestionFactory.h"
@@ -120,30 +121,34 @@ void clsTextDragAndDrop::restoreAnswer() {
 }
 
 // Every row's first box stands level with its statement, further boxes below each other; the
-// line under the row clears both.
+// line under the row clears both. Positions are summed in 64 bits and held at the largest int:
+// an item may ask for more boxes than any column can hold.
 TextDragLayout clsTextDragAndDrop::layOut(const std::vector<int>& labelHeights,
                                           const std::vector<int>& selectionHeights) const {
     TextDragLayout layout;
-    int rowTop = kFirstTop;
+    int64_t rowTop = kFirstTop;
+    int64_t lastLineY = 0;
     for (size_t k = 0; k < statements_.size(); ++k) {
-        layout.labelTops.push_back(rowTop);
-        int rowBottom = rowTop + heightAt(labelHeights, k);
-        int boxTop = rowTop;
+        layout.labelTops.push_back(saturatedInt(rowTop));
+        int64_t rowBottom = rowTop + heightAt(labelHeights, k);
+        int64_t boxTop = rowTop;
         for (int16_t box = 0; box < statements_[k].boxCount; ++box) {
-            layout.boxTops.push_back(boxTop);
-            rowBottom = std::max(rowBottom, boxTop + TextDragLayout::kBoxHeight);
+            layout.boxTops.push_back(saturatedInt(boxTop));
+            rowBottom = std::max<int64_t>(rowBottom, boxTop + TextDragLayout::kBoxHeight);
             boxTop += TextDragLayout::kBoxHeight + kStackGap;
         }
-        layout.lineYs.push_back(rowBottom + kLineGap);
-        rowTop = layout.lineYs.back() + kStackGap;
+        lastLineY = rowBottom + kLineGap;
+        layout.lineYs.push_back(saturatedInt(lastLineY));
+        rowTop = lastLineY + kStackGap;
     }
-    layout.statementsHeight = layout.lineYs.empty() ? 0 : layout.lineYs.back() + kColumnSlack;
-    int selectionTop = kFirstTop;
+    layout.statementsHeight = layout.lineYs.empty() ? 0 : saturatedInt(lastLineY + kColumnSlack);
+    int64_t selectionTop = kFirstTop;
     for (size_t t = 0; t < selections_.size(); ++t) {
-        layout.selectionTops.push_back(selectionTop);
+        layout.selectionTops.push_back(saturatedInt(selectionTop));
         selectionTop += heightAt(selectionHeights, t) + kStackGap;
     }
-    layout.selectionsHeight = selections_.empty() ? 0 : selectionTop - kStackGap + kColumnSlack;
+    layout.selectionsHeight =
+        selections_.empty() ? 0 : saturatedInt(selectionTop - kStackGap + kColumnSlack);
     return layout;
 }
 

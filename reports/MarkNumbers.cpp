@@ -1,5 +1,6 @@
 #include "reports/MarkNumbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -88,6 +89,11 @@ int16_t saturatedInt16(int64_t value) {
     if (value > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
     if (value < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
     return static_cast<int16_t>(value);
+}
+
+int saturatedInt(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 int64_t roundHalfEven(int64_t numerator, int64_t denominator) {

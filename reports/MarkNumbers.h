@@ -21,6 +21,9 @@ std::optional<int16_t> roundedInt16(std::string_view text);
 // stops at the largest (or smallest) mark a report can show.
 int16_t saturatedInt16(int64_t value);
 
+// The same at the ends of the int range, for positions in twips summed in 64 bits.
+int saturatedInt(int64_t value);
+
 // numerator / denominator rounded to the nearest whole number, halves to even. The
 // denominator must not be 0.
 int64_t roundHalfEven(int64_t numerator, int64_t denominator);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -275,6 +276,16 @@ TEST_F(DragAndDropTest, UnusableSavedPositionsAreSkipped) {
     question.setCurrentXml("<Your_Answer><Responses>");
     ASSERT_TRUE(question.setParam({200, 160}, kPieceSizes, kTwipsPerPixel));
     EXPECT_EQ(question.pieces()[kSwitch].top, 100);
+}
+
+TEST_F(DragAndDropTest, RunnerResetBelowAFirstPieceSavedFarDownStopsAtTheLargestInt) {
+    question.setCurrentXml(
+        "<Your_Answer><Responses><Images>"
+        R"(<Image_Position X="150" Y="2147483647">0</Image_Position>)"
+        "</Images></Responses></Your_Answer>");
+    ASSERT_TRUE(question.setParam({200, 160}, kPieceSizes, kTwipsPerPixel));
+    question.Reset();
+    EXPECT_EQ(question.pieces()[kRouter].top, std::numeric_limits<int>::max());
 }
 
 TEST_F(DragAndDropTest, ReviewModeIgnoresPressesAndReset) {

@@ -171,6 +171,28 @@ TEST_F(BankLookupTest, QuizIdentifierMustNameItsItemAsA16BitNumber) {
     }
 }
 
+TEST(ItemTextTest, JoinsCharacterDataInDocumentOrderAtAnyDepth) {
+    struct Case {
+        std::string xml;
+        std::string text;
+    };
+    constexpr int kDepth = 200'000;  // far deeper than the stack could take one call per level
+    std::string deep;
+    for (int k = 0; k < kDepth; ++k) deep += "<b>";
+    deep += "deep";
+    for (int k = 0; k < kDepth; ++k) deep += "</b>";
+    const Case cases[] = {
+        {"<a>x<b>y<![CDATA[<z>]]><!--note--></b><c/>w</a>", "xy<z>w"},
+        {"<a></a>", ""},
+        {"<a>" + deep + "tail</a>", "deeptail"},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(c.xml.c_str())) << c.text;
+        EXPECT_EQ(nodeText(doc.document_element()), c.text);
+    }
+}
+
 TEST(ItemMarksTest, SumsTheCountedActionsUntilAMarkIsUnusable) {
     struct Case {
         std::string_view setvars;

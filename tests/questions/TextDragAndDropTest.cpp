@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -240,6 +241,20 @@ TEST_F(TextDragAndDropTest, LayoutStacksRowsBelowTheirLines) {
     EXPECT_EQ(layout.statementsHeight, 1495);
     EXPECT_EQ(layout.selectionTops, (std::vector<int>{240, 540, 840}));
     EXPECT_EQ(layout.selectionsHeight, 1140);
+}
+
+// Many boxes, or labels measured very tall, must not carry a position past the int range.
+TEST_F(TextDragAndDropTest, LayoutHoldsPositionsAtTheLargestInt) {
+    load();
+    constexpr int kTall = 2'000'000'000;
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const TextDragLayout layout = question.layOut({kTall, kTall}, {kTall, kTall, 0});
+    EXPECT_EQ(layout.labelTops, (std::vector<int>{240, 2'000'000'390}));
+    EXPECT_EQ(layout.boxTops, (std::vector<int>{240, 625, 2'000'000'390}));
+    EXPECT_EQ(layout.lineYs, (std::vector<int>{2'000'000'290, kMax}));
+    EXPECT_EQ(layout.statementsHeight, kMax);
+    EXPECT_EQ(layout.selectionTops, (std::vector<int>{240, 2'000'000'340, kMax}));
+    EXPECT_EQ(layout.selectionsHeight, kMax);
 }
 
 TEST(TextDragAndDropItemTest, AnItemWithoutAnswersEarnsNothing) {

@@ -62,6 +62,9 @@ TEST(MarkNumbersTest, RoundsHalvesToEvenAndUp) {
     EXPECT_EQ(saturatedInt16(40000), 32767);
     EXPECT_EQ(saturatedInt16(-40000), -32768);
     EXPECT_EQ(saturatedInt16(12), 12);
+    EXPECT_EQ(saturatedInt(int64_t{1} << 40), 2147483647);
+    EXPECT_EQ(saturatedInt(-(int64_t{1} << 40)), -2147483647 - 1);
+    EXPECT_EQ(saturatedInt(-12), -12);
 }
 
 }  // namespace
