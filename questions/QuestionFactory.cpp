@@ -16,6 +16,7 @@
 #include "questions/clsSingleChoice.h"
 #include "questions/clsTextDragAndDrop.h"
 #include "simulation/clsSimulation.h"
+#include "util/NodeXml.h"
 #include "util/XmlText.h"
 
 namespace quarnell {
@@ -38,12 +39,6 @@ constexpr std::pair<std::string_view, MakeQuestion> kKinds[] = {
     {"CCNA Network", &make<clsSimulation>},
 };
 
-std::string xmlOf(pugi::xml_node node) {
-    std::ostringstream xml;
-    node.print(xml, "", pugi::format_raw);
-    return xml.str();
-}
-
 // The whole text as a 16-bit whole number: digits with an optional minus sign, nothing else.
 std::optional<int16_t> toInt16(std::string_view text) {
     int16_t value = 0;
@@ -63,7 +58,7 @@ std::unique_ptr<clsQuestion> createQuestion(const AppState& app, pugi::xml_node 
     }
     std::unique_ptr<clsQuestion> question = kind->second(app);
     question->setCurrentXml("");
-    question->initializeQuestion(xmlOf(item));
+    question->initializeQuestion(xmlTextOf(item));
     return question;
 }
 

@@ -6,7 +6,7 @@
 #include "app/AppState.h"
 #include "questions/QuestionFactory.h"
 #include "questions/QuestionPicture.h"
-#include "reports/MarkNumbers.h"
+#include "util/MarkNumbers.h"
 #include "util/XmlText.h"
 
 namespace quarnell {

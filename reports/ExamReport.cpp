@@ -1,8 +1,8 @@
 #include "reports/ExamReport.h"
 
 #include "questions/QuestionFactory.h"
-#include "reports/MarkNumbers.h"
-#include "reports/NodeXml.h"
+#include "util/MarkNumbers.h"
+#include "util/NodeXml.h"
 
 namespace quarnell {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "reports/MarkNumbers.h"
+#include "util/MarkNumbers.h"
 
 namespace quarnell {
 

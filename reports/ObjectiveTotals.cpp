@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "questions/QuestionFactory.h"
-#include "reports/MarkNumbers.h"
+#include "util/MarkNumbers.h"
 
 namespace quarnell {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "reports/MarkNumbers.h"
-#include "reports/NodeXml.h"
+#include "util/MarkNumbers.h"
+#include "util/NodeXml.h"
 #include "util/XmlText.h"
 
 namespace quarnell {

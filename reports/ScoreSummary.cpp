@@ -1,6 +1,6 @@
 #include "reports/ScoreSummary.h"
 
-#include "reports/MarkNumbers.h"
+#include "util/MarkNumbers.h"
 
 namespace quarnell {
 

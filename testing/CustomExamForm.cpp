@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "questions/QuestionFactory.h"
-#include "reports/MarkNumbers.h"
+#include "util/MarkNumbers.h"
 #include "testing/DigitEntry.h"
 
 namespace quarnell::custom_exam_form {

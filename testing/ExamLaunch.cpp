@@ -1,7 +1,7 @@
 #include "testing/ExamLaunch.h"
 
 #include "app/AppState.h"
-#include "reports/MarkNumbers.h"
+#include "util/MarkNumbers.h"
 #include "util/TextTrim.h"
 
 namespace quarnell {

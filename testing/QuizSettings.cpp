@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "questions/QuestionFactory.h"
-#include "reports/MarkNumbers.h"
+#include "util/MarkNumbers.h"
 #include "testing/DigitEntry.h"
 
 namespace quarnell {

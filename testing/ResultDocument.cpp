@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "questions/QuestionFactory.h"
-#include "reports/MarkNumbers.h"
+#include "util/MarkNumbers.h"
 #include "util/XmlText.h"
 
 namespace quarnell {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "questions/QuestionFactory.h"
-#include "reports/MarkNumbers.h"
+#include "util/MarkNumbers.h"
 #include "testing/DigitEntry.h"
 
 namespace quarnell {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "platform/ui/QtText.h"
-#include "reports/MarkNumbers.h"
+#include "util/MarkNumbers.h"
 #include "reports/ui/ChartPainting.h"
 
 namespace quarnell {

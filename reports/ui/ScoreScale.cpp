@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "reports/MarkNumbers.h"
+#include "util/MarkNumbers.h"
 #include "util/ui/ShellStyle.h"
 
 namespace quarnell {

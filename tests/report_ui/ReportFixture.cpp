@@ -10,7 +10,7 @@
 
 #include "content/ReportStore.h"
 #include "platform/ui/QtText.h"
-#include "reports/MarkNumbers.h"
+#include "util/MarkNumbers.h"
 #include "testing/ui/frmQueMsgbox.h"
 #include "util/TextFile.h"
 

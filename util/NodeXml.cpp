@@ -1,4 +1,4 @@
-#include "reports/NodeXml.h"
+#include "util/NodeXml.h"
 
 #include <sstream>
 

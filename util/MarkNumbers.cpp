@@ -1,18 +1,14 @@
-#include "reports/MarkNumbers.h"
+#include "util/MarkNumbers.h"
 
 #include <algorithm>
 #include <cctype>
 #include <limits>
 
+#include "util/TextTrim.h"
+
 namespace quarnell {
 
 namespace {
-
-std::string_view withoutBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool isDigits(std::string_view text) {
     if (text.empty()) return false;
@@ -59,14 +55,14 @@ int64_t floorDiv(int64_t numerator, int64_t denominator) {
 }  // namespace
 
 std::optional<int16_t> wholeInt16(std::string_view text) {
-    text = withoutBlanks(text);
+    text = trimSpaces(text);
     const int sign = takeSign(text);
     if (!isDigits(text)) return std::nullopt;
     return inRange(sign * digitsValue(text));
 }
 
 std::optional<int16_t> roundedInt16(std::string_view text) {
-    text = withoutBlanks(text);
+    text = trimSpaces(text);
     const int sign = takeSign(text);
     const auto point = text.find('.');
     const std::string_view whole = text.substr(0, point);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "reports/MarkNumbers.h"
+#include "util/MarkNumbers.h"
 
 namespace quarnell {
 namespace {
