@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "content/ContentError.h"
+#include "util/ui/ContentErrorBox.h"
+
 namespace quarnell {
 
 void ExamLauncher::startTrialTest() { announceComing("Trial Exam"); }
@@ -24,6 +27,16 @@ void ExamLauncher::announceComing(std::string_view examName) {
                                   "next version of " +
                                   app_.strAppTitle + ".",
                               app_.strAppTitle, PromptIcon::Information);
+}
+
+bool reloadAnswerBank(AppState& app, Platform& platform) {
+    try {
+        app.answerBank.load(app.folder);
+        return true;
+    } catch (const ContentError& error) {
+        showContentError(platform.messages, app.system, app.strAppTitle, error);
+        return false;
+    }
 }
 
 }  // namespace quarnell

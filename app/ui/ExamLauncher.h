@@ -8,9 +8,9 @@
 
 namespace quarnell {
 
-// Starts the kinds of exam chosen on the start page or in the "&Mock Exam" menu. This version
-// has no exam windows yet: every start tells the candidate so, in an information message.
-// The exam windows replace these starts by overriding them.
+// Starts the kinds of exam chosen on the start page or in the "&Mock Exam" menu. This base tells
+// the candidate, in an information message, that an exam's windows are still to come; the exam
+// windows replace the starts they bring by overriding them.
 class ExamLauncher {
   public:
     ExamLauncher(AppState& app, Platform& platform) : app_(app), platform_(platform) {}
@@ -30,5 +30,9 @@ class ExamLauncher {
   private:
     void announceComing(std::string_view examName);
 };
+
+// Reads the answer bank again, so an exam scores against the file as it is now. A file that
+// cannot be used is shown in its error box and the answer is false: nothing is to start.
+bool reloadAnswerBank(AppState& app, Platform& platform);
 
 }  // namespace quarnell

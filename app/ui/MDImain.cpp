@@ -15,6 +15,7 @@
 #include "content/ReportStore.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
+#include "reports/ui/frmReport.h"
 #include "testing/ui/frmFirstScreen.h"
 #include "testing/ui/frmQueMsgbox.h"
 #include "util/TextFile.h"
@@ -113,6 +114,16 @@ void MDImain::setTestMenus(bool enabled) {
     mnuTips_->setEnabled(enabled);
 }
 
+void MDImain::disableExamMenus() {
+    mnuMockTest_->menuAction()->setEnabled(false);
+    mnuOverall_->setEnabled(false);
+}
+
+void MDImain::enableReportMenus() {
+    mnuOverall_->setEnabled(true);
+    mnuRestAllTest_->setEnabled(true);
+}
+
 void MDImain::showChild(QWidget* child) {
     if (children_->indexOf(child) < 0) {
         children_->addWidget(child);
@@ -125,6 +136,23 @@ void MDImain::showChild(QWidget* child) {
 }
 
 void MDImain::showStartPage() { showChild(startPage_); }
+
+void MDImain::dismissChild(QWidget* child) {
+    children_->removeWidget(child);
+    child->deleteLater();
+}
+
+frmReport* MDImain::loadReportWindow() {
+    auto* report = new frmReport(app_, platform_, children_);
+    connect(report, &frmReport::reportsChanged, this, &MDImain::enableReportMenus);
+    connect(report, &frmReport::closed, this, [this, report] {
+        setTestMenus(true);
+        showStartPage();
+        dismissChild(report);
+    });
+    setTestMenus(false);
+    return report;
+}
 
 void MDImain::attachGuard(HtmlView* view) {
     connect(view, &HtmlView::guardTriggered, this, &MDImain::showGuardMenu, Qt::UniqueConnection);
@@ -144,7 +172,8 @@ void MDImain::closeEvent(QCloseEvent* event) {
     // The window never closes by itself: leaving goes through the question and the closing
     // picture, which ends the program.
     event->ignore();
-    if (!logout_) askExit();
+    if (logout_ || !closeChildInFront()) return;
+    askExit();
 }
 
 QAction* MDImain::addItem(QMenu* menu, const char* name, const QString& caption,
@@ -244,14 +273,16 @@ void MDImain::showPracticeChoices() {
 
 void MDImain::mnuOverall_Click() {
     mnuOverall_->setEnabled(false);
-    const pugi::xml_document store = ReportStore(app_.folder).loadReportStore();
-    const std::string message =
-        ReportStore::hasSavedResults(store)
-            ? "The performance history window is coming in the next version of " +
-                  app_.strAppTitle + "."
-            : std::string(ReportStore::kNoSavedReportMessage);
-    platform_.messages.inform(message, app_.strAppTitle, PromptIcon::Information);
-    mnuOverall_->setEnabled(true);
+    if (!ReportStore::hasSavedResults(app_.reports.loadReportStore())) {
+        platform_.messages.inform(ReportStore::kNoSavedReportMessage, app_.strAppTitle,
+                                  PromptIcon::Information);
+        mnuOverall_->setEnabled(true);
+        return;
+    }
+    frmReport* report = loadReportWindow();
+    report->alreadysaved = true;
+    report->setOverAllReport();
+    showChild(report);
 }
 
 void MDImain::mnuRestAllTest_Click() {
@@ -275,8 +306,7 @@ void MDImain::mnuTips_Click() {
     connect(notes, &frmweb::closed, this, [this, notes] {
         setTestMenus(true);
         showStartPage();
-        children_->removeWidget(notes);
-        notes->deleteLater();
+        dismissChild(notes);
     });
     setTestMenus(false);
     showChild(notes);
@@ -300,6 +330,15 @@ void MDImain::askExit() {
     logout_ = std::make_unique<frmLogout>(app_, platform_, this);
     logout_->show();
     logout_->startTicking(endProgram_);
+}
+
+bool MDImain::closeChildInFront() {
+    QWidget* child = children_->currentWidget();
+    if (child == startPage_) return true;
+    if (!child->close()) return false;
+    // An exam that ended in its report leaves the report in front for the candidate to read.
+    QWidget* inFront = children_->currentWidget();
+    return inFront == child || inFront == startPage_;
 }
 
 void MDImain::captionFollowsChild() {

@@ -21,10 +21,11 @@ namespace quarnell {
 class HtmlView;
 class frmFirstScreen;
 class frmLogout;
+class frmReport;
 
-// The main window: a maximised frame that hosts one child window at a time (the start page, and
-// later the exam, report and notes windows) under the exam, report and help menus. Closing it,
-// or Exit, asks whether to leave; Yes shows the closing picture and ends the program.
+// The main window: a maximised frame that hosts one child window at a time (the start page, the
+// test runner, the report and the revision notes) under the exam, report and help menus. Closing
+// it, or Exit, asks whether to leave; Yes shows the closing picture and ends the program.
 class MDImain : public QMainWindow, public PromptOwner {
     Q_OBJECT
 
@@ -41,11 +42,22 @@ class MDImain : public QMainWindow, public PromptOwner {
     void updateTipsNTricks();
     // While an exam, report or notes window is open, "&File" and the revision notes are off.
     void setTestMenus(bool enabled);
+    // While an exam runs, "&Mock Exam" and "Performance &History" are off as well, until
+    // setTestMenus(true).
+    void disableExamMenus();
+    // A result was saved: "Performance &History" and "Reset &All" can be used.
+    void enableReportMenus();
 
     // Puts a child window in front in the central area; the guard of its page views comes along.
     void showChild(QWidget* child);
     void showStartPage();
     frmFirstScreen* startPage() const { return startPage_; }
+    // Takes a child window that has closed out of the central area and deletes it.
+    void dismissChild(QWidget* child);
+    // Loads the report window with the menus a report allows; the caller fills it and shows it
+    // with showChild. A save enables the report menus; closing brings the menus and the start
+    // page back.
+    frmReport* loadReportWindow();
 
     // A key press, right click or selection in the view opens the one-item pop-up menu.
     void attachGuard(HtmlView* view);
@@ -63,6 +75,8 @@ class MDImain : public QMainWindow, public PromptOwner {
     static constexpr std::string_view kHelpTopic = "html\\test_instruct.htm";
 
   protected:
+    // The child window in front closes first (an exam through its finish dialog, a report
+    // through its save question); when it stays, so does the main window.
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -82,6 +96,7 @@ class MDImain : public QMainWindow, public PromptOwner {
     void mnuAbout_Click();
     void askExit();
     void captionFollowsChild();
+    bool closeChildInFront();
 
     AppState& app_;
     Platform& platform_;

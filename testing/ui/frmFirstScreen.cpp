@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 
+#include "app/ui/ExamLauncher.h"
 #include "app/ui/HeaderStrip.h"
 #include "platform/ui/QtText.h"
 #include "util/ui/CaptionWording.h"
@@ -367,6 +368,8 @@ void frmFirstScreen::chooseKind(QRadioButton* option, const QString& description
 }
 
 void frmFirstScreen::cmdStart_Click() {
+    // Every start reads the answer bank afresh; one that cannot be used starts nothing.
+    if (!reloadAnswerBank(app_, platform_)) return;
     if (optTrial_->isChecked()) {
         emit trialRequested();
     } else if (optDiagnostic_->isChecked()) {

@@ -21,6 +21,7 @@
 #include "app/ui/MDImain.h"
 #include "content/ReportStore.h"
 #include "platform/ui/HtmlView.h"
+#include "reports/ui/frmReport.h"
 #include "support/RecordingScreenshots.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempAppFolder.h"
@@ -292,13 +293,15 @@ TEST_F(MainWindowTest, PerformanceHistoryIsOffWithoutStoreAndTellsWhenItHoldsNoR
     EXPECT_EQ(platform.messages.shown().back().icon, PromptIcon::Information);
     EXPECT_TRUE(item("mnuOverall")->isEnabled());
 
+    // With a saved result the history opens in the report window, without a message.
     folder.writeStretched("Database/Report/MainReport.qdt", kStoreWithOneResult);
     item("mnuOverall")->trigger();
-    EXPECT_NE(platform.messages.texts().back(), "There is no saved report.");
-    EXPECT_TRUE(item("mnuOverall")->isEnabled());
+    EXPECT_EQ(platform.messages.texts().size(), 1u);
+    EXPECT_NE(window->findChild<frmReport*>(), nullptr);
 }
 
 TEST_F(MainWindowTest, ExamItemsAndTheStartPageStartTheirKindOfExam) {
+    folder.writeStretched("Database/quar", "<ANSWERS/>");  // Start reads the answer bank first
     MDImain& main = open();
     std::vector<std::string> started;
     main.setExamLauncher(std::make_unique<RecordingLauncher>(started, app, platform.platform));

@@ -137,6 +137,7 @@ TEST_F(StartPageTest, ChoosingPracticePutsTheFocusOnTheFirstPracticeExam) {
 }
 
 TEST_F(StartPageTest, StartAsksForTheChosenExam) {
+    folder.writeStretched("Database/quar", "<ANSWERS/>");  // Start reads the answer bank first
     QSignalSpy trial(page.get(), &frmFirstScreen::trialRequested);
     QSignalSpy quiz(page.get(), &frmFirstScreen::quizRequested);
     QSignalSpy practiceExam(page.get(), &frmFirstScreen::practiceRequested);
