@@ -70,10 +70,7 @@ bool clsDragAndDrop::initializeQuestion(std::string_view xmlQuestion) {
     pugi::xml_document doc;
     const pugi::xml_node item = loadItem(doc, xmlQuestion);
     if (!item) return false;
-    level = item.attribute("level").value();
-    topic = item.attribute("topic").value();
-    qqtype = item.attribute("type").value();
-    qid_ = item.attribute("ident").value();
+    readItemAttributes(item);
     const auto marks = wholeInt16(item.attribute("MaxMarks").value());
     if (!marks) return false;
     itemMaxMarks_ = *marks;

@@ -31,10 +31,7 @@ bool clsFillBlanks::initializeQuestion(std::string_view xmlQuestion) {
     pugi::xml_document doc;
     const pugi::xml_node item = loadItem(doc, xmlQuestion);
     if (!item) return false;
-    level = item.attribute("level").value();
-    topic = item.attribute("topic").value();
-    qqtype = item.attribute("type").value();
-    qid_ = item.attribute("ident").value();
+    readItemAttributes(item);
     const pugi::xml_node presentation = item.child("presentation");
     myExplanation = nodeText(presentation.select_node(".//explanation/mattext").node());
     myQuestion_ = withoutLeadingLineFeed(

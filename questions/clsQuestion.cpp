@@ -17,6 +17,13 @@ void clsQuestion::setCurrentXml(std::string_view tempXML) {
 
 void clsQuestion::EraseForm() { currentXML = getXML(); }
 
+void clsQuestion::readItemAttributes(pugi::xml_node item) {
+    level = item.attribute("level").value();
+    topic = item.attribute("topic").value();
+    qqtype = item.attribute("type").value();
+    qid_ = item.attribute("ident").value();
+}
+
 std::string clsQuestion::getFinalResponse() const {
     return currentXML.empty() ? emptyResponseFragment() : currentXML;
 }

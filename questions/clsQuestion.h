@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,8 @@ public:
     std::string myExplanation;
 
 protected:
+    // Takes the identifier, topic, level and type from the item's attributes.
+    void readItemAttributes(pugi::xml_node item);
     // The envelope every kind writes: ident, settings, marks, state, then its responses.
     std::string responseFragment(std::string_view responses) const;
     // The same pieces with empty responses placed right after the settings.

@@ -38,10 +38,7 @@ bool clsRedHot::initializeQuestion(std::string_view xmlQuestion) {
     pugi::xml_document doc;
     const pugi::xml_node item = loadItem(doc, xmlQuestion);
     if (!item) return false;
-    level = item.attribute("level").value();
-    topic = item.attribute("topic").value();
-    qqtype = item.attribute("type").value();
-    qid_ = item.attribute("ident").value();
+    readItemAttributes(item);
     const pugi::xml_node responseXy = item.child("presentation").child("response_xy");
     const pugi::xml_node hotspot = responseXy.child("render_hotspot");
     imageName_ = hotspot.select_node("material/matimage").node().attribute("uri").value();

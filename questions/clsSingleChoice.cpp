@@ -33,10 +33,7 @@ bool clsSingleChoice::initializeQuestion(std::string_view xmlQuestion) {
     pugi::xml_document doc;
     const pugi::xml_node item = loadItem(doc, xmlQuestion);
     if (!item) return false;
-    level = item.attribute("level").value();
-    topic = item.attribute("topic").value();
-    qqtype = item.attribute("type").value();
-    qid_ = item.attribute("ident").value();
+    readItemAttributes(item);
     item_ = ChoiceItem::read(item);
     myExplanation = item_.explanation;
     showPicture = item_.picture;

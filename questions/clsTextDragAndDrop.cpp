@@ -55,10 +55,7 @@ bool clsTextDragAndDrop::initializeQuestion(std::string_view xmlQuestion) {
     pugi::xml_document doc;
     const pugi::xml_node item = loadItem(doc, xmlQuestion);
     if (!item) return false;
-    level = item.attribute("level").value();
-    topic = item.attribute("topic").value();
-    qqtype = item.attribute("type").value();
-    qid_ = item.attribute("ident").value();
+    readItemAttributes(item);
     const auto marks = wholeInt16(item.attribute("MaxMarks").value());
     if (!marks || !readRows(item)) return false;
     maxMarks_ = *marks;
