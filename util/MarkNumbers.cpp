@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <limits>
 
 #include "util/TextTrim.h"
@@ -59,6 +60,13 @@ std::optional<int16_t> wholeInt16(std::string_view text) {
     const int sign = takeSign(text);
     if (!isDigits(text)) return std::nullopt;
     return inRange(sign * digitsValue(text));
+}
+
+std::optional<int16_t> exactInt16(std::string_view text) {
+    int16_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 std::optional<int16_t> roundedInt16(std::string_view text) {

@@ -13,6 +13,9 @@ namespace quarnell {
 // for any other text or a number beyond 16 bits.
 std::optional<int16_t> wholeInt16(std::string_view text);
 
+// The whole text as a 16-bit whole number: digits with an optional minus sign, nothing else.
+std::optional<int16_t> exactInt16(std::string_view text);
+
 // The text without the blanks around it, as a decimal number ("2", "0.5", "-1.5") rounded to
 // the nearest whole number, halves to even, when that fits 16 bits; nothing otherwise.
 std::optional<int16_t> roundedInt16(std::string_view text);
