@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <limits>
 
 #include "app/AppState.h"
 #include "questions/QuestionFactory.h"
@@ -74,15 +75,17 @@ bool clsTextDragAndDrop::initializeQuestion(std::string_view xmlQuestion) {
     return true;
 }
 
-// A negative box count gives the statement no boxes.
+// A negative box count gives the statement no boxes. Boxes are numbered with 16-bit counters,
+// so an item asking for more than 32767 in all is unreadable rather than a memory sink.
 bool clsTextDragAndDrop::readRows(pugi::xml_node item) {
+    constexpr size_t kMostBoxes = std::numeric_limits<int16_t>::max();
     const pugi::xml_node choices = item.child("presentation").child("response_lid");
     std::vector<StatementRow> statements;
     std::vector<std::string> groups;
     for (const pugi::xml_node flow : choices.child("render_left_choice").children("flow_mat")) {
         const pugi::xml_node mattext = flow.child("material").child("mattext");
         const auto count = wholeInt16(mattext.attribute("Ans").value());
-        if (!count) return false;
+        if (!count || groups.size() + std::max<int16_t>(*count, 0) > kMostBoxes) return false;
         StatementRow& row = statements.emplace_back(
             StatementRow{mattext.attribute("ident").value(), nodeText(mattext), *count});
         groups.insert(groups.end(), std::max<int16_t>(row.boxCount, 0), row.text);

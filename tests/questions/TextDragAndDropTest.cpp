@@ -287,6 +287,14 @@ TEST(TextDragAndDropItemTest, UnreadableNumbersKeepOnlyTheIdentity) {
     EXPECT_EQ(malformed.qid(), "");
 }
 
+TEST(TextDragAndDropItemTest, MoreThan32767BoxesInAllMakeTheItemUnreadable) {
+    AppState app{AppFolder("/nonexistent")};
+    clsTextDragAndDrop question{app};
+    EXPECT_TRUE(question.initializeQuestion(textDragItem(kProtocolAnswers, "3", "32766")));
+    EXPECT_EQ(question.boxCount(), 32767u);
+    EXPECT_FALSE(question.initializeQuestion(textDragItem(kProtocolAnswers, "3", "32767")));
+}
+
 TEST(TextDragAndDropItemTest, NegativeBoxCountGivesTheStatementNoBoxes) {
     AppState app{AppFolder("/nonexistent")};
     clsTextDragAndDrop question{app};
