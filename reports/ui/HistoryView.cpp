@@ -58,19 +58,7 @@ HistoryView::HistoryView(QWidget* parent) : QWidget(parent) {
     });
 
     chart_ = new HistoryChart(this);
-    auto* chartCard = new QFrame(this);
-    setReportRole(chartCard, ReportRole::Card);
-    auto* chartLayout = new QVBoxLayout(chartCard);
-    chartLayout->setContentsMargins(1, 1, 1, 1);
-    chartLayout->addWidget(chart_);
-
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    split->setChildrenCollapsible(false);
-    split->setHandleWidth(14);
-    split->addWidget(list_);
-    split->addWidget(chartCard);
-    split->setStretchFactor(0, 11);
-    split->setStretchFactor(1, 9);
+    QSplitter* split = listBesideChart(this, list_, chart_, 11, 9);
 
     auto* hint = new QLabel(QStringLiteral("Double-click a report, or select it and press Enter, "
                                            "to see it question by question."),

@@ -1,5 +1,8 @@
 #include "reports/ui/ReportStyle.h"
 
+#include <QFrame>
+#include <QSplitter>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "util/ui/ShellStyle.h"
@@ -47,6 +50,24 @@ QString reportStyleSheet(const QString& windowName) {
                "#lblCaseStudy { background: #fff6e0; color: #6b4b00; border: 1px solid %4;"
                "  border-radius: 4px; padding: 6px 10px; }")
         .arg(windowName, kStripColour.name(), kStripShadeColour.name(), kAccentColour.name());
+}
+
+QSplitter* listBesideChart(QWidget* parent, QWidget* list, QWidget* chart, int listShare,
+                           int chartShare) {
+    auto* chartCard = new QFrame(parent);
+    setReportRole(chartCard, ReportRole::Card);
+    auto* chartLayout = new QVBoxLayout(chartCard);
+    chartLayout->setContentsMargins(1, 1, 1, 1);
+    chartLayout->addWidget(chart);
+
+    auto* split = new QSplitter(Qt::Horizontal, parent);
+    split->setChildrenCollapsible(false);
+    split->setHandleWidth(14);
+    split->addWidget(list);
+    split->addWidget(chartCard);
+    split->setStretchFactor(0, listShare);
+    split->setStretchFactor(1, chartShare);
+    return split;
 }
 
 }  // namespace quarnell

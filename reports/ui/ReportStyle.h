@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QSplitter;
 class QWidget;
 
 namespace quarnell {
@@ -15,5 +16,10 @@ void setReportRole(QWidget* widget, ReportRole role);
 // The light page, white cards, strip-coloured titles and the strip-coloured main button of the
 // report windows.
 QString reportStyleSheet(const QString& windowName);
+
+// The list on the left and its chart in a card on the right, sharing the width in the ratio
+// listShare : chartShare.
+QSplitter* listBesideChart(QWidget* parent, QWidget* list, QWidget* chart, int listShare,
+                           int chartShare);
 
 }  // namespace quarnell

@@ -62,19 +62,7 @@ frmRemark::frmRemark(AppState& app, Platform& platform, QWidget* parent)
             &frmRemark::lvwTopicWise_ColumnClick);
 
     chart_ = new ObjectiveChart(this);
-    auto* chartCard = new QFrame(this);
-    setReportRole(chartCard, ReportRole::Card);
-    auto* chartLayout = new QVBoxLayout(chartCard);
-    chartLayout->setContentsMargins(1, 1, 1, 1);
-    chartLayout->addWidget(chart_);
-
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    split->setChildrenCollapsible(false);
-    split->setHandleWidth(14);
-    split->addWidget(list_);
-    split->addWidget(chartCard);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
+    QSplitter* split = listBesideChart(this, list_, chart_, 1, 1);
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(22, 16, 22, 16);
