@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from picturelib import (Pic, BLUE, DARK_BLUE, LIGHT_BLUE, ACCENT, SANS,  # noqa: E402
                         SANS_BOLD, MONO, MONO_BOLD, write_bmp, write_icon,
-                        text_width)
+                        text_width, wrap_words)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                     "..", ".."))
@@ -813,18 +813,7 @@ TEXTDRAGS = {
 
 
 def wrap(text, size, width, font=SANS):
-    words = text.split()
-    lines, cur = [], ""
-    for w in words:
-        trial = (cur + " " + w).strip()
-        if cur and text_width(trial, size, font) > width:
-            lines.append(cur)
-            cur = w
-        else:
-            cur = trial
-    if cur:
-        lines.append(cur)
-    return lines
+    return wrap_words(text, width, lambda line: text_width(line, size, font))
 
 
 def draw_textdrag(stem, table):

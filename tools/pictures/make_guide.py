@@ -13,6 +13,8 @@ import os
 import subprocess
 import zlib
 
+from picturelib import wrap_words
+
 CONVERT = "/usr/bin/convert"
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SAMPLE = os.path.join(ROOT, "sample")
@@ -51,18 +53,7 @@ def pdf_string(s):
 
 
 def wrap(text, font, size, width):
-    words = text.split()
-    lines, cur = [], ""
-    for w in words:
-        trial = (cur + " " + w).strip()
-        if cur and text_width(trial, font, size) > width:
-            lines.append(cur)
-            cur = w
-        else:
-            cur = trial
-    if cur:
-        lines.append(cur)
-    return lines
+    return wrap_words(text, width, lambda line: text_width(line, font, size))
 
 
 def load_picture(rel):

@@ -41,6 +41,22 @@ def text_width(text, size=12, font=SANS):
     return int(out.decode().strip() or "0")
 
 
+def wrap_words(text, width, measure):
+    """The text broken into lines no wider than width, as measure(line) reckons it."""
+    words = text.split()
+    lines, cur = [], ""
+    for w in words:
+        trial = (cur + " " + w).strip()
+        if cur and measure(trial) > width:
+            lines.append(cur)
+            cur = w
+        else:
+            cur = trial
+    if cur:
+        lines.append(cur)
+    return lines
+
+
 class Pic:
     """A picture made of MVG drawing commands."""
 
