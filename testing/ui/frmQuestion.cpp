@@ -32,6 +32,7 @@
 #include "testing/ui/ReviewList.h"
 #include "testing/ui/frmExhibit.h"
 #include "testing/ui/frmImage2.h"
+#include "testing/ui/InteractiveWindows.h"
 #include "testing/ui/frmQueOptbox.h"
 #include "util/CaptionRule.h"
 #include "util/TextFile.h"
@@ -463,39 +464,22 @@ void frmQuestion::cmdMarkQuestion_Click() {
 }
 
 void frmQuestion::cmdPopUp_Click() {
-    switch (shownKind_) {
-        case QuestionKind::HotSpot:
-            announceComingWindow(QStringLiteral("Hot Spot"));
-            break;
-        case QuestionKind::DiagramDragDrop:
-            announceComingWindow(QStringLiteral("Drag Drop"));
-            break;
-        case QuestionKind::TextDragDrop:
-            announceComingWindow(QStringLiteral("Text Drag Drop"));
-            break;
-        case QuestionKind::Simulation:
-            // A saved answer is only reopened when the candidate means to change it.
-            iReply = kReplyYes;
-            if (!session_->current()->currentXML.empty()) {
-                const ModalScope modal(*this);
-                iReply = platform_.messages.ask(kPreviousResponseQuestion, app_.strAppTitle,
-                                                PromptIcon::Information);
-            }
-            if (iReply == kReplyYes && !unloaded_) {
-                announceComingWindow(QStringLiteral("simulator"));
-            }
-            iReply = 1;
-            break;
-        default:
-            break;
+    clsQuestion* question = session_->current();
+    if (!question) return;
+    if (shownKind_ == QuestionKind::Simulation) {
+        // A saved answer is only reopened when the candidate means to change it.
+        iReply = kReplyYes;
+        if (!question->currentXML.empty()) {
+            const ModalScope modal(*this);
+            iReply = platform_.messages.ask(kPreviousResponseQuestion, app_.strAppTitle,
+                                            PromptIcon::Information);
+        }
+        const bool open = iReply == kReplyYes && !unloaded_;
+        iReply = 1;
+        if (!open) return;
     }
-}
-
-void frmQuestion::announceComingWindow(const QString& windowName) {
-    inform(toStdString(QStringLiteral("The %1 window of this question is coming in the next "
-                                      "version of %2.")
-                           .arg(windowName, toQString(app_.strAppTitle))),
-           PromptIcon::Information);
+    const ModalScope modal(*this);
+    openInteractiveWindow(app_, platform_, *this, *question);
 }
 
 void frmQuestion::cmdImage_Click() {

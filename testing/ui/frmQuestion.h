@@ -131,7 +131,6 @@ class frmQuestion : public QWidget, public PromptOwner {
     void cmdPopUp_Click();
     void cmdImage_Click();
     void cmdExhibit_Click();
-    void announceComingWindow(const QString& windowName);
 
     void cmdReview_Click();
     void openReview();
