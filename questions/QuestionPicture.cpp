@@ -2,6 +2,7 @@
 
 #include "questions/QuestionFactory.h"
 #include "util/AppFolder.h"
+#include "util/TextFile.h"
 #include "util/XmlText.h"
 
 namespace quarnell {
@@ -14,8 +15,11 @@ std::filesystem::path questionPicturePath(const AppFolder& folder, std::string_v
     return folder.resolve(std::string(kPictureFolder) + "/" + std::string(trimSpaces(pictureName)));
 }
 
-std::string missingPictureMessage(const AppFolder& folder) {
-    return "Image File is Missing at :-\n" + folder.resolve(kPictureFolder).string();
+std::string unloadablePictureMessage(const AppFolder& folder, std::string_view pictureName) {
+    const std::filesystem::path picture = questionPicturePath(folder, pictureName);
+    const std::string_view opening =
+        fileExists(picture) ? "Image File cannot be read :-\n" : "Image File is Missing at :-\n";
+    return std::string(opening) + picture.string();
 }
 
 // Every "." gets the "1", as the content's answer pictures are named.

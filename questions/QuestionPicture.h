@@ -12,8 +12,9 @@ class AppFolder;
 // with stray spaces around the file name.
 std::filesystem::path questionPicturePath(const AppFolder& folder, std::string_view pictureName);
 
-// What the picture windows say when a question picture is not there.
-std::string missingPictureMessage(const AppFolder& folder);
+// What the picture windows say when a question picture cannot be shown: not there ("Image File
+// is Missing at :-"), or there but not a picture; either way the file is named.
+std::string unloadablePictureMessage(const AppFolder& folder, std::string_view pictureName);
 
 inline constexpr std::string_view kMissingPictureTitle = "Error";
 

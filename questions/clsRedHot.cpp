@@ -51,13 +51,15 @@ bool clsRedHot::initializeQuestion(std::string_view xmlQuestion) {
 
 clsQuestion::Shown clsRedHot::show() { return Shown::Ok; }
 
-clsQuestion::Shown clsRedHot::setParam() {
+clsQuestion::Shown clsRedHot::setParam(int twipsPerPixel) {
     markerShown_ = markerX_ != 0 || markerY_ != 0;
-    return currentXML.empty() ? Shown::Ok : restoreAnswer();
+    return currentXML.empty() ? Shown::Ok : restoreAnswer(twipsPerPixel);
 }
 
-// A saved answer without a readable position leaves the marker where the last click put it.
-clsQuestion::Shown clsRedHot::restoreAnswer() {
+// A saved answer without a readable position leaves the marker where the last click put it. A
+// readable one is pressed again at the point its marker stands on, so a click the candidate
+// cancelled no longer decides the score; a saved "no marker" is no hit.
+clsQuestion::Shown clsRedHot::restoreAnswer(int twipsPerPixel) {
     pugi::xml_document saved;
     if (!saved.load_buffer(currentXML.data(), currentXML.size())) {
         return Shown::SavedAnswerUnreadable;
@@ -70,6 +72,11 @@ clsQuestion::Shown clsRedHot::restoreAnswer() {
     markerX_ = *x;
     markerY_ = *y;
     markerShown_ = markerX_ != 0 || markerY_ != 0;
+    if (markerShown_) {
+        pressAt(markerX_ + kMarkerOffsetX, markerY_ + kMarkerOffsetY, twipsPerPixel);
+    } else {
+        hitResult_ = kNo;
+    }
     return Shown::Ok;
 }
 
@@ -79,7 +86,11 @@ std::filesystem::path clsRedHot::picturePath() const {
 
 // The rectangle is in picture pixels; the press comes in twips, compared without rounding.
 void clsRedHot::picImage_MouseDown(int x, int y, int twipsPerPixel) {
-    if (responseDisabled_ || twipsPerPixel <= 0) return;
+    if (!responseDisabled_) pressAt(x, y, twipsPerPixel);
+}
+
+void clsRedHot::pressAt(int x, int y, int twipsPerPixel) {
+    if (twipsPerPixel <= 0) return;
     pressX_ = saturatedInt16(x);
     pressY_ = saturatedInt16(y);
     const double px = static_cast<double>(pressX_) / twipsPerPixel;

@@ -47,8 +47,10 @@ class clsRedHot : public clsQuestion {
     std::string getImage() const override;
 
     // The pop-up is filled: the marker goes where the last click left it, then the saved answer
-    // is restored. SavedAnswerUnreadable: the pop-up shows "re2" titled kRestoreErrorTitle.
-    Shown setParam();
+    // is restored, and with it the hit result OK scores, so OK scores the marker the pop-up
+    // shows (not a click that was cancelled). SavedAnswerUnreadable: the pop-up shows "re2"
+    // titled kRestoreErrorTitle.
+    Shown setParam(int twipsPerPixel);
 
     // The pop-up's picture: its file name as the item gives it, and the file to load.
     const std::string& imageName() const { return imageName_; }
@@ -76,7 +78,8 @@ class clsRedHot : public clsQuestion {
     void resetImageSetup();
 
   private:
-    Shown restoreAnswer();
+    Shown restoreAnswer(int twipsPerPixel);
+    void pressAt(int x, int y, int twipsPerPixel);
     void scoreAnswer();
 
     std::string imageName_;

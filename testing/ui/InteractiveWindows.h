@@ -20,4 +20,8 @@ void openInteractiveWindow(AppState& app, Platform& platform, QWidget& owner,
 void openCorrectAnswerWindow(AppState& app, Platform& platform, QWidget& owner,
                              clsQuestion& question);
 
+// The exam ended (its clock ran out) while an interactive window was open over owner: the window
+// closes without saving, as the questions have already been scored.
+void closeInteractiveWindows(QWidget& owner);
+
 }  // namespace quarnell

@@ -684,6 +684,7 @@ void frmQuestion::unloadTest() {
     frame1_->clear();
     if (exhibit_) exhibit_->reject();
     if (imageViewer_) imageViewer_->close();
+    closeInteractiveWindows(*this);
     hide();
     emit testClosed();
 }

@@ -87,7 +87,7 @@ TEST_F(RedHotTest, EdgesOfTheRectangleCountAsInside) {
 }
 
 TEST_F(RedHotTest, ClickPlacesTheMarkerOnThePointAndOkScoresIt) {
-    question.setParam();
+    question.setParam(kTwipsPerPixel);
     EXPECT_FALSE(question.markerShown());
     EXPECT_EQ(question.hitResult(), "");
 
@@ -122,6 +122,40 @@ TEST_F(RedHotTest, CancelKeepsTheSavedFragmentButNotTheState) {
     EXPECT_EQ(question.isAttempted, kAttempted);
 }
 
+// Reopening after a cancelled click shows the saved marker; OK scores that marker, in both
+// directions, and a saved withdrawal is no hit.
+TEST_F(RedHotTest, ReopeningAfterCancelScoresTheSavedMarkerNotTheCancelledClick) {
+    struct Case {
+        int savedX, savedY;        // pixels of the saved click; (0, 0): withdrawn by Reset
+        int cancelledX, cancelledY;
+        std::string_view marks;
+    };
+    const Case cases[] = {{120, 60, 200, 60, "2"}, {200, 60, 120, 60, "0"}, {0, 0, 120, 60, "0"}};
+    for (const Case& c : cases) {
+        clsRedHot hotSpot{app};
+        hotSpot.initializeQuestion(hotSpotItem());
+        if (c.savedX == 0) {
+            hotSpot.resetImageSetup();
+        } else {
+            hotSpot.picImage_MouseDown(c.savedX * kTwipsPerPixel, c.savedY * kTwipsPerPixel,
+                                       kTwipsPerPixel);
+            hotSpot.picImage_Click();
+        }
+        hotSpot.EraseForm();
+        const std::string saved = hotSpot.currentXML;
+        hotSpot.picImage_MouseDown(c.cancelledX * kTwipsPerPixel, c.cancelledY * kTwipsPerPixel,
+                                   kTwipsPerPixel);
+        hotSpot.picImage_Click();
+
+        hotSpot.setParam(kTwipsPerPixel);
+        hotSpot.EraseForm();
+        EXPECT_EQ(hotSpot.getMyMarks(), c.marks == "2" ? 2 : 0) << c.savedX;
+        EXPECT_EQ(hotSpot.currentXML.substr(hotSpot.currentXML.find("<Responses>")),
+                  saved.substr(saved.find("<Responses>")))
+            << c.savedX;
+    }
+}
+
 TEST_F(RedHotTest, PopUpResetThenOkWithdrawsTheAnswer) {
     clickPixel(120, 60);
     question.EraseForm();
@@ -152,7 +186,7 @@ TEST_F(RedHotTest, ClickingTheMarkerHidesItUntilThePopUpOpensAgain) {
     question.picIcon_Click();
     EXPECT_FALSE(question.markerShown());
     EXPECT_EQ(question.markerX(), 1670);
-    question.setParam();
+    question.setParam(kTwipsPerPixel);
     EXPECT_TRUE(question.markerShown());
 }
 
@@ -165,7 +199,7 @@ TEST_F(RedHotTest, NeverAnsweredGivesTheEmptyFragment) {
 
 TEST_F(RedHotTest, RestoresTheSavedPoint) {
     question.setCurrentXml(fragment("0", "wrong", "300", "200"));
-    EXPECT_EQ(question.setParam(), clsQuestion::Shown::Ok);
+    EXPECT_EQ(question.setParam(kTwipsPerPixel), clsQuestion::Shown::Ok);
     EXPECT_EQ(question.markerX(), 300);
     EXPECT_EQ(question.markerY(), 200);
     EXPECT_TRUE(question.markerShown());
@@ -173,7 +207,7 @@ TEST_F(RedHotTest, RestoresTheSavedPoint) {
     clsRedHot origin{app};
     origin.initializeQuestion(hotSpotItem());
     origin.setCurrentXml(fragment("0", "unattempted", "0", "0"));
-    origin.setParam();
+    origin.setParam(kTwipsPerPixel);
     EXPECT_FALSE(origin.markerShown());
 }
 
@@ -192,7 +226,7 @@ TEST_F(RedHotTest, UnreadableSavedAnswerLeavesTheMarkerAsTheLastClickPutIt) {
     };
     for (const Case& c : cases) {
         question.setCurrentXml(c.saved);
-        EXPECT_EQ(question.setParam(), c.shown) << c.saved;
+        EXPECT_EQ(question.setParam(kTwipsPerPixel), c.shown) << c.saved;
         EXPECT_EQ(question.markerX(), 1670) << c.saved;
         EXPECT_EQ(question.markerY(), 820) << c.saved;
         EXPECT_TRUE(question.markerShown()) << c.saved;

@@ -135,6 +135,7 @@ struct KindCase {
     const char* popUpCaption;  // "" for the kinds answered in the panel
     bool resetEnabled;
     bool imageEnabled;
+    const char* window = "";  // the pop-up the button opens; "" while it only has a message
 };
 
 class KindDisplayTest : public PracticeExamTest, public ::testing::WithParamInterface<KindCase> {};
@@ -153,6 +154,19 @@ TEST_P(KindDisplayTest, ShowsTheKindsOwnPromptAndControls) {
     EXPECT_EQ(popUp->text(), QLatin1String(c.popUpCaption));
     EXPECT_TRUE(popUp->hasFocus());
 
+    if (*c.window != '\0') {
+        // The kind's own window opens over the runner; closing it leaves the exam going.
+        QString opened;
+        ModalScript candidate({[&opened](QDialog& dialog) {
+            opened = dialog.objectName();
+            dialog.reject();
+        }});
+        QTest::mouseClick(popUp, Qt::LeftButton);
+        EXPECT_EQ(opened, QLatin1String(c.window));
+        EXPECT_TRUE(services.messages.shown().empty());
+        EXPECT_EQ(told.testClosed, 0);
+        return;
+    }
     // The kind's own window is not there yet: the button says so and the exam goes on.
     QTest::mouseClick(popUp, Qt::LeftButton);
     ASSERT_EQ(services.messages.shown().size(), 1u);
@@ -168,9 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{2, "Choices", "Choose 1", "", true, true},
                       KindCase{3, "Choices [ 2 Correct Answers ]", "Choose 2", "", true, false},
                       KindCase{4, "Choices", "Write the answer", "", true, false},
-                      KindCase{5, "", "Click on Hot Spot to Start", "Hot Spot", false, false},
-                      KindCase{6, "", "Click on Drag Drop to Start", "Text Drag Drop", false, true},
-                      KindCase{7, "", "Click on Drag Drop to Start", "&Drag Drop", false, false},
+                      KindCase{5, "", "Click on Hot Spot to Start", "Hot Spot", false, false,
+                               "frmRedhot"},
+                      KindCase{6, "", "Click on Drag Drop to Start", "Text Drag Drop", false, true,
+                               "frmTextDragDrop"},
+                      KindCase{7, "", "Click on Drag Drop to Start", "&Drag Drop", false, false,
+                               "frmDragDrop"},
                       KindCase{8, "", "", "Interactive Question", false, false}),
     [](const ::testing::TestParamInfo<KindCase>& info) {
         return "Question" + std::to_string(info.param.questionNo);

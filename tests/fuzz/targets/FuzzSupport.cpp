@@ -127,7 +127,7 @@ std::unique_ptr<clsQuestion> sampleQuestion(const AppState& app, std::string_vie
 clsQuestion::Shown showAsWindows(clsQuestion& question) {
     clsQuestion::Shown shown = question.show();
     if (auto* hotSpot = dynamic_cast<clsRedHot*>(&question)) {
-        shown = hotSpot->setParam();
+        shown = hotSpot->setParam(kTwipsPerPixel);
     } else if (auto* textDrag = dynamic_cast<clsTextDragAndDrop*>(&question)) {
         textDrag->setParam();
     } else if (auto* diagramDrag = dynamic_cast<clsDragAndDrop*>(&question)) {

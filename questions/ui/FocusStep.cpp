@@ -1,0 +1,51 @@
+#include "questions/ui/FocusStep.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "util/ui/ShellStyle.h"
+
+namespace quarnell {
+
+namespace {
+constexpr int kFocusPen = 3;
+}
+
+bool stepFocusByArrow(QWidget& from, const QKeyEvent& event, ArrowKeys keys) {
+    const bool sideways = keys == ArrowKeys::All;
+    bool forward = false;
+    switch (event.key()) {
+        case Qt::Key_Down:
+            forward = true;
+            break;
+        case Qt::Key_Up:
+            break;
+        case Qt::Key_Right:
+            if (!sideways) return false;
+            forward = true;
+            break;
+        case Qt::Key_Left:
+            if (!sideways) return false;
+            break;
+        default:
+            return false;
+    }
+    QWidget* next = forward ? from.nextInFocusChain() : from.previousInFocusChain();
+    while (next && next != &from && !(next->isVisible() && next->isEnabled() &&
+                                      (next->focusPolicy() & Qt::TabFocus))) {
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    }
+    if (next) next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void paintFocusFrame(QWidget& widget) {
+    if (!widget.hasFocus()) return;
+    QPainter painter(&widget);
+    painter.setPen(QPen(kAccentColour, kFocusPen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(widget.rect().adjusted(1, 1, -2, -2));
+}
+
+}  // namespace quarnell

@@ -1,0 +1,20 @@
+#pragma once
+
+class QKeyEvent;
+class QWidget;
+
+namespace quarnell {
+
+// Which arrow keys walk the focus: all four on pieces, selections and areas; only up and down on
+// answer boxes, where left and right move the text cursor.
+enum class ArrowKeys { All, UpAndDown };
+
+// Moves the focus to the next control for Down (and Right) and the previous one for Up (and
+// Left); true when the key was one of them.
+bool stepFocusByArrow(QWidget& from, const QKeyEvent& event, ArrowKeys keys);
+
+// The focus frame every pickable control and drop target draws, so the candidate always sees
+// where the keyboard is.
+void paintFocusFrame(QWidget& widget);
+
+}  // namespace quarnell

@@ -1,0 +1,140 @@
+#include "questions/ui/HotSpotPicture.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "questions/clsRedHot.h"
+#include "questions/ui/QuestionPictureFile.h"
+
+namespace quarnell {
+
+namespace {
+
+// The marker is 135 x 255 twips; the clicked point lies kMarkerOffset twips inside it.
+constexpr double kMarkerWidth = 135.0 / kTwipsPerPixel;
+constexpr double kMarkerHeight = 255.0 / kTwipsPerPixel;
+const QPointF kMarkerTip(static_cast<double>(clsRedHot::kMarkerOffsetX) / kTwipsPerPixel,
+                         static_cast<double>(clsRedHot::kMarkerOffsetY) / kTwipsPerPixel);
+constexpr int kCrossArm = 14;
+const QColor kMarkerColour(214, 30, 30);
+
+}  // namespace
+
+HotSpotPicture::HotSpotPicture(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::CrossCursor);
+    setAccessibleName(QStringLiteral("Picture: arrow keys move the cross-hair, Enter marks"));
+}
+
+void HotSpotPicture::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    setFixedSize(picture_.deviceIndependentSize().toSize());
+    setCrossHair(QPoint(width() / 2, height() / 2));
+}
+
+void HotSpotPicture::setMarker(std::optional<QPointF> topLeft) {
+    marker_ = topLeft;
+    update();
+}
+
+void HotSpotPicture::setCrossHair(QPoint at) {
+    crossHair_ = QPoint(std::clamp(at.x(), 0, std::max(0, width() - 1)),
+                        std::clamp(at.y(), 0, std::max(0, height() - 1)));
+    update();
+    emit crossHairMoved(crossHair_);
+}
+
+QRectF HotSpotPicture::markerRect() const {
+    return marker_ ? QRectF(*marker_, QSizeF(kMarkerWidth, kMarkerHeight)) : QRectF();
+}
+
+void HotSpotPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (marker_) paintMarker(painter);
+    if (hasFocus()) paintCrossHair(painter);
+}
+
+// A pin whose head is the clicked point and whose stem hangs inside the marker's box.
+void HotSpotPicture::paintMarker(QPainter& painter) const {
+    const QRectF box = markerRect();
+    const QPointF tip = *marker_ + kMarkerTip;
+    painter.setPen(QPen(kMarkerColour, 2));
+    painter.drawLine(tip, QPointF(tip.x(), box.bottom()));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(kMarkerColour);
+    painter.drawEllipse(tip, 4.5, 4.5);
+    painter.setBrush(Qt::white);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(tip, 1.2, 1.2);
+}
+
+// Black arms edged in white stand out on any picture.
+void HotSpotPicture::paintCrossHair(QPainter& painter) const {
+    const QPointF centre = QPointF(crossHair_) + QPointF(0.5, 0.5);
+    for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 4}, {QColor(Qt::black), 2}}) {
+        painter.setPen(QPen(colour, width));
+        painter.drawLine(centre - QPointF(kCrossArm, 0), centre - QPointF(3, 0));
+        painter.drawLine(centre + QPointF(3, 0), centre + QPointF(kCrossArm, 0));
+        painter.drawLine(centre - QPointF(0, kCrossArm), centre - QPointF(0, 3));
+        painter.drawLine(centre + QPointF(0, 3), centre + QPointF(0, kCrossArm));
+    }
+}
+
+void HotSpotPicture::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    if (marker_ && markerRect().contains(event->position())) {
+        emit markerClicked();
+        return;
+    }
+    pressing_ = true;
+    setCrossHair(event->position().toPoint());
+    emit pressedAt(event->position());
+}
+
+void HotSpotPicture::mouseReleaseEvent(QMouseEvent* event) {
+    if (!pressing_) return;
+    pressing_ = false;
+    if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void HotSpotPicture::keyPressEvent(QKeyEvent* event) {
+    const int step = event->modifiers() & Qt::ShiftModifier ? kLargeStep : kSmallStep;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            setCrossHair(crossHair_ - QPoint(step, 0));
+            return;
+        case Qt::Key_Right:
+            setCrossHair(crossHair_ + QPoint(step, 0));
+            return;
+        case Qt::Key_Up:
+            setCrossHair(crossHair_ - QPoint(0, step));
+            return;
+        case Qt::Key_Down:
+            setCrossHair(crossHair_ + QPoint(0, step));
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            emit pressedAt(QPointF(crossHair_));
+            emit clicked();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void HotSpotPicture::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void HotSpotPicture::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+}  // namespace quarnell

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPoint>
+#include <QPointF>
+#include <QWidget>
+#include <optional>
+
+namespace quarnell {
+
+// The hot-spot picture (`picImage`) with its marker (`picIcon`) and, while it has the focus, a
+// cross-hair the arrow keys move a pixel at a time (Shift: ten); Enter or Space presses there as a
+// click would. Positions are in logical pixels of the picture.
+class HotSpotPicture : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr int kSmallStep = 1;
+    static constexpr int kLargeStep = 10;
+
+    explicit HotSpotPicture(QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture);
+    // The marker's top-left corner; nothing hides it.
+    void setMarker(std::optional<QPointF> topLeft);
+    // The cross-hair stands on a whole picture pixel.
+    QPoint crossHair() const { return crossHair_; }
+    void setCrossHair(QPoint at);
+
+  signals:
+    // A press (mouse or keyboard) on the point, and the click that completes it.
+    void pressedAt(QPointF at);
+    void clicked();
+    void markerClicked();
+    void crossHairMoved(QPoint at);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    QRectF markerRect() const;
+    void paintMarker(QPainter& painter) const;
+    void paintCrossHair(QPainter& painter) const;
+
+    QPixmap picture_;
+    std::optional<QPointF> marker_;
+    QPoint crossHair_;
+    bool pressing_ = false;
+};
+
+}  // namespace quarnell

@@ -1,0 +1,115 @@
+#include "questions/ui/PickableTile.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "questions/ui/FocusStep.h"
+#include "util/ui/ShellStyle.h"
+
+namespace quarnell {
+
+namespace {
+constexpr int kTextMargin = 4;
+}
+
+PickableTile::PickableTile(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+    const QFontMetrics metrics(font());
+    setFixedSize(metrics.horizontalAdvance(text_) + 2 * kTextMargin,
+                 metrics.height() + 2 * kTextMargin);
+    prepare();
+}
+
+PickableTile::PickableTile(const QPixmap& picture, QWidget* parent)
+    : QWidget(parent), picture_(picture) {
+    setFixedSize(picture_.deviceIndependentSize().toSize());
+    prepare();
+}
+
+void PickableTile::prepare() {
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::OpenHandCursor);
+    setAccessibleName(text_);
+}
+
+void PickableTile::setPicked(bool picked) {
+    picked_ = picked;
+    update();
+}
+
+void PickableTile::paintEvent(QPaintEvent*) {
+    {
+        QPainter painter(this);
+        if (picture_.isNull()) {
+            painter.fillRect(rect(), picked_ ? palette().highlight() : QBrush(Qt::white));
+            painter.setPen(picked_ ? palette().highlightedText().color() : QColor(Qt::black));
+            painter.drawText(rect(), Qt::AlignCenter, text_);
+        } else {
+            painter.drawPixmap(0, 0, picture_);
+            if (picked_) painter.fillRect(rect(), QColor(63, 84, 139, 70));
+        }
+        painter.setPen(picked_ ? QPen(kStripColour, 2, Qt::DashLine) : QPen(Qt::gray));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    paintFocusFrame(*this);
+}
+
+void PickableTile::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    pressing_ = true;
+    moved_ = false;
+    pressAt_ = event->position();
+    setFocus(Qt::MouseFocusReason);
+    emit pressed(event->position());
+}
+
+void PickableTile::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressing_ || !(event->buttons() & Qt::LeftButton)) return;
+    if (!moved_ && (event->position() - pressAt_).manhattanLength() <
+                       QApplication::startDragDistance()) {
+        return;
+    }
+    moved_ = true;
+    setCursor(Qt::ClosedHandCursor);
+    emit dragged(event->position());
+}
+
+void PickableTile::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressing_) return;
+    pressing_ = false;
+    setCursor(Qt::OpenHandCursor);
+    emit released(event->position(), moved_);
+}
+
+void PickableTile::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            emit keyPicked();
+            return;
+        case Qt::Key_Escape:
+            if (picked_) {
+                emit putBack();
+                return;
+            }
+            break;
+        default:
+            if (stepFocusByArrow(*this, *event, ArrowKeys::All)) return;
+            break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PickableTile::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PickableTile::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+}  // namespace quarnell

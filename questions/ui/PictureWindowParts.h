@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <initializer_list>
+
+class QBoxLayout;
+class QPushButton;
+class QScrollArea;
+class QWidget;
+
+namespace quarnell {
+
+// What the picture-question windows share: their look, the scroll area a picture sits in, and
+// their command buttons.
+QString pictureWindowStyleSheet();
+
+// A scroll area holding `content` at the top left, scroll bars only when it does not fit.
+QScrollArea* pictureScrollArea(const QString& name, QWidget* content, QWidget* parent);
+
+// The room the scroll bars of the area take when they show.
+QSize scrollBarRoom(const QScrollArea& area);
+
+// A command button that Enter never presses by default: Enter belongs to the picture, the
+// pieces and the boxes.
+QPushButton* commandButton(const QString& name, const QString& caption, QWidget* parent);
+
+// The command buttons side by side at the right.
+QBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
+
+}  // namespace quarnell

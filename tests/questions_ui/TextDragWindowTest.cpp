@@ -1,0 +1,256 @@
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <string>
+
+#include "PictureWindowTesting.h"
+#include "questions/clsTextDragAndDrop.h"
+#include "questions/ui/frmTextDragDrop.h"
+
+namespace quarnell::test {
+namespace {
+
+// Statements with their box counts; the selections TCP, UDP and ICMP; box k accepts answers[k].
+std::string textDragItem(const std::vector<std::pair<std::string, int>>& statements,
+                         const std::vector<std::string>& answers) {
+    std::string item =
+        R"(<item ident="55" type="Text Drag Drop" topic="Transport" level="Beginner" MaxMarks="2">)"
+        "<presentation><material><mattext>Match them</mattext></material><response_lid>"
+        "<render_left_choice>";
+    for (size_t k = 0; k < statements.size(); ++k) {
+        item += R"(<flow_mat><material><mattext ident="L)" + std::to_string(k + 1) + R"(" Ans=")" +
+                std::to_string(statements[k].second) + R"(">)" + statements[k].first +
+                "</mattext></material></flow_mat>";
+    }
+    item += "</render_left_choice><render_right_choice>";
+    for (const char* selection : {"TCP", "UDP", "ICMP"}) {
+        item += R"(<flow_mat><material><mattext ident="R">)" + std::string(selection) +
+                "</mattext></material></flow_mat>";
+    }
+    item += R"(</render_right_choice></response_lid></presentation><resprocessing><respcondition>)"
+            R"(<conditionvar uri="answer.png">)";
+    for (const std::string& answer : answers) {
+        item += "<varequal><Ansval>" + answer + "</Ansval></varequal>";
+    }
+    return item + "</conditionvar></respcondition></resprocessing></item>";
+}
+
+class TextDragWindowTest : public PictureWindowTest {
+  protected:
+    TextDragWindowTest() {
+        question.setCurrentXml("");
+        question.initializeQuestion(textDragItem(
+            {{"HTTPS web browsing", 1}, {"TFTP file transfer", 1}, {"A long statement about "
+              "remote management that wraps over several lines of its column", 1}},
+            {"TCP", "UDP", "TCP"}));
+    }
+
+    std::unique_ptr<frmTextDragDrop> open() {
+        auto window = std::make_unique<frmTextDragDrop>(*app, services.platform);
+        if (!window->setParam(question)) return nullptr;
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+        return window;
+    }
+    template <class Widget = QWidget>
+    static Widget* part(QWidget& window, const QString& name) {
+        return window.findChild<Widget*>(name);
+    }
+    static QWidget* selection(QWidget& window, int t) {
+        return part(window, QStringLiteral("img(%1)").arg(t));
+    }
+    static QLineEdit* box(QWidget& window, int n) {
+        return part<QLineEdit>(window, QStringLiteral("txtBox(%1)").arg(n));
+    }
+    static void dropOn(QWidget& window, int t, int n) {
+        QWidget* from = selection(window, t);
+        drag(from, QRectF(from->rect()).center(), box(window, n), {10, 8});
+    }
+    static void press(QWidget& window, const char* button) {
+        part<QPushButton>(window, QLatin1String(button))->click();
+    }
+
+    clsTextDragAndDrop question{*app};
+};
+
+TEST_F(TextDragWindowTest, DraggingFillsTheBoxesAndDoneScores) {
+    auto window = open();
+    ASSERT_TRUE(window);
+    dropOn(*window, 0, 0);
+    dropOn(*window, 1, 1);
+    dropOn(*window, 1, 2);
+    dropOn(*window, 0, 2);  // a later drop replaces the text
+    EXPECT_EQ(box(*window, 2)->text(), QStringLiteral("TCP"));
+    EXPECT_EQ(question.isAttempted, "attempted");
+    press(*window, "cmdClose");
+    EXPECT_EQ(question.getMyMarks(), 2);
+    EXPECT_EQ(responsesOf(question.currentXML),
+              R"(<Responses><Response ident="T_1">TCP</Response><Response ident="T_2">UDP)"
+              R"(</Response><Response ident="T_3">TCP</Response></Responses></Your_Answer>)");
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TextDragWindowTest, DroppingBesideTheBoxesChangesNothing) {
+    auto window = open();
+    QWidget* from = selection(*window, 0);
+    drag(from, {5, 5}, part(*window, QStringLiteral("lbl(0)")), {5, 5});
+    drag(from, {5, 5}, part(*window, QStringLiteral("cmdClear")), {5, 5});
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(box(*window, n)->text(), QString()) << n;
+}
+
+// Click the selection, then the box; the selection stays where it is and can be used again.
+TEST_F(TextDragWindowTest, ClickingASelectionThenABoxPutsItThere) {
+    auto window = open();
+    clickAt(selection(*window, 1), {5, 5});
+    clickAt(box(*window, 1), {5, 5});
+    clickAt(selection(*window, 0), {5, 5});
+    clickAt(box(*window, 0), {5, 5});
+    clickAt(box(*window, 2), {5, 5});  // nothing carried any more
+    EXPECT_EQ(box(*window, 0)->text(), QStringLiteral("TCP"));
+    EXPECT_EQ(box(*window, 1)->text(), QStringLiteral("UDP"));
+    EXPECT_EQ(box(*window, 2)->text(), QString());
+}
+
+TEST_F(TextDragWindowTest, KeyboardGivesTheMouseFragment) {
+    auto byMouse = open();
+    dropOn(*byMouse, 0, 0);
+    dropOn(*byMouse, 2, 1);
+    dropOn(*byMouse, 1, 2);
+    press(*byMouse, "cmdClose");
+    const std::string mouseFragment = question.currentXML;
+
+    clsTextDragAndDrop second{*app};
+    second.initializeQuestion(textDragItem(
+        {{"HTTPS web browsing", 1}, {"TFTP file transfer", 1}, {"A long statement about "
+          "remote management that wraps over several lines of its column", 1}},
+        {"TCP", "UDP", "TCP"}));
+    frmTextDragDrop byKeys(*app, services.platform);
+    ASSERT_TRUE(byKeys.setParam(second));
+    byKeys.show();
+    QApplication::setActiveWindow(&byKeys);
+    QApplication::processEvents();
+    QWidget* first = selection(byKeys, 0);
+    ASSERT_TRUE(first->hasFocus());
+    key(first, Qt::Key_Return);  // carried to the first box
+    ASSERT_TRUE(box(byKeys, 0)->hasFocus());
+    key(box(byKeys, 0), Qt::Key_Return);
+    // Back on the selection: walk to ICMP, carry it, walk down one box.
+    key(QApplication::focusWidget(), Qt::Key_Down);
+    key(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), selection(byKeys, 2));
+    key(QApplication::focusWidget(), Qt::Key_Space);
+    key(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), box(byKeys, 1));
+    key(QApplication::focusWidget(), Qt::Key_Enter);
+    // UDP to the third box; Escape on the way back gives up nothing else.
+    key(QApplication::focusWidget(), Qt::Key_Up);
+    key(QApplication::focusWidget(), Qt::Key_Return);
+    key(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), selection(byKeys, 1));
+    EXPECT_TRUE(byKeys.isVisible());
+    key(QApplication::focusWidget(), Qt::Key_Return);
+    key(QApplication::focusWidget(), Qt::Key_Down);
+    key(QApplication::focusWidget(), Qt::Key_Down);
+    key(QApplication::focusWidget(), Qt::Key_Return);
+    press(byKeys, "cmdClose");
+    EXPECT_EQ(second.currentXML, mouseFragment);
+}
+
+TEST_F(TextDragWindowTest, ManyBoxesStackWithoutOverlapAndTheColumnScrolls) {
+    std::vector<std::pair<std::string, int>> statements;
+    std::vector<std::string> answers;
+    for (int k = 0; k < 30; ++k) {
+        statements.push_back({"Statement " + std::to_string(k) +
+                                  (k % 3 == 0 ? " with a text long enough to wrap over lines" : ""),
+                              k % 4 == 0 ? 3 : 1});
+    }
+    question.initializeQuestion(textDragItem(statements, answers));
+    auto window = open();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(question.boxCount(), 30u + 8u * 2u);
+    int rowBottom = 0;
+    size_t n = 0;
+    for (int k = 0; k < 30; ++k) {
+        auto* label = part(*window, QStringLiteral("lbl(%1)").arg(k));
+        auto* line = part(*window, QStringLiteral("lin(%1)").arg(k));
+        EXPECT_GT(label->y(), rowBottom) << k;
+        int lowest = label->geometry().bottom();
+        for (int b = 0; b < statements[static_cast<size_t>(k)].second; ++b, ++n) {
+            QLineEdit* answerBox = box(*window, static_cast<int>(n));
+            EXPECT_GT(answerBox->y(), rowBottom) << n;
+            EXPECT_FALSE(answerBox->geometry().intersects(label->geometry())) << n;
+            lowest = std::max(lowest, answerBox->geometry().bottom());
+        }
+        EXPECT_GT(line->y(), lowest) << k;
+        rowBottom = line->y();
+    }
+    auto* area = part<QScrollArea>(*window, QStringLiteral("statementArea"));
+    QScrollBar* bar = part<QScrollBar>(*window, QStringLiteral("VScroll2"));
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_GE(area->widget()->height(), rowBottom);
+}
+
+TEST_F(TextDragWindowTest, ResetEmptiesTheBoxesAndReopeningShowsTheSavedTexts) {
+    auto window = open();
+    dropOn(*window, 0, 0);
+    dropOn(*window, 1, 1);
+    press(*window, "cmdClose");
+    const std::string saved = question.currentXML;
+
+    auto again = open();
+    EXPECT_EQ(box(*again, 0)->text(), QStringLiteral("TCP"));
+    EXPECT_EQ(box(*again, 1)->text(), QStringLiteral("UDP"));
+    press(*again, "cmdClear");
+    EXPECT_EQ(box(*again, 0)->text(), QString());
+    again->reject();  // closed by the title bar: nothing saved
+    EXPECT_EQ(question.currentXML, saved);
+
+    auto third = open();
+    press(*third, "cmdClear");
+    press(*third, "cmdClose");
+    EXPECT_EQ(question.getMyMarks(), 0);
+    EXPECT_EQ(question.isAttempted, "wrong");
+}
+
+TEST_F(TextDragWindowTest, TypingIntoABoxCountsAsItsText) {
+    auto window = open();
+    dropOn(*window, 0, 0);
+    dropOn(*window, 1, 1);
+    QLineEdit* third = box(*window, 2);
+    third->setFocus();
+    key(third, Qt::Key_T);
+    key(third, Qt::Key_C);
+    key(third, Qt::Key_P);
+    press(*window, "cmdClose");
+    EXPECT_EQ(question.getMyMarks(), 2);
+}
+
+TEST_F(TextDragWindowTest, ReviewShowsTheAnswerAndRefusesInput) {
+    auto window = open();
+    dropOn(*window, 0, 0);
+    press(*window, "cmdClose");
+    const std::string saved = question.currentXML;
+
+    question.DisableResponse();
+    auto review = open();
+    ASSERT_TRUE(review);
+    EXPECT_EQ(box(*review, 0)->text(), QStringLiteral("TCP"));
+    EXPECT_TRUE(box(*review, 0)->isReadOnly());
+    EXPECT_FALSE(part(*review, QStringLiteral("cmdClear"))->isEnabled());
+    dropOn(*review, 1, 1);
+    clickAt(selection(*review, 1), {5, 5});
+    clickAt(box(*review, 2), {5, 5});
+    EXPECT_EQ(box(*review, 1)->text(), QString());
+    EXPECT_EQ(box(*review, 2)->text(), QString());
+    press(*review, "cmdClose");
+    EXPECT_EQ(question.currentXML, saved);
+}
+
+}  // namespace
+}  // namespace quarnell::test
