@@ -213,6 +213,9 @@ TEST_F(HotSpotWindowTest, TheMarkerIsDrawnOnTheClickedPointAtTheScreensPixelRati
     canvas->clearFocus();
     const QImage drawn = canvas->grab().toImage();
     const double ratio = screenRatio();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        EXPECT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
     EXPECT_EQ(drawn.devicePixelRatio(), ratio);
     EXPECT_EQ(drawn.size(), QSize(300, 200) * ratio);
     // The pin's red head is centred on the point.
