@@ -193,6 +193,33 @@ INSTANTIATE_TEST_SUITE_P(
         return "Question" + std::to_string(info.param.questionNo);
     });
 
+// The clock runs out while the hot-spot window is open: the exam ends with the report, the window
+// goes without saving its click, and the question keeps the answer it had.
+TEST_F(PracticeExamTest, TimeRunningOutClosesAnOpenPictureWindow) {
+    go(QStringLiteral("5"));
+    QString popUp;
+    bool openAfterTheExam = true;
+    ModalScript candidate({[this, &popUp, &openAfterTheExam](QDialog& dialog) {
+                               popUp = dialog.objectName();
+                               QTest::mouseClick(dialog.findChild<QWidget*>(
+                                                     QStringLiteral("picImage")),
+                                                 Qt::LeftButton, {}, QPoint(40, 40));
+                               for (int tick = 0; tick <= 90 * 60; ++tick) {
+                                   services.tickers.fireLatest();
+                               }
+                               openAfterTheExam = dialog.isVisible();
+                           },
+                           chooseEntry(0)});
+    click(QStringLiteral("cmdPopUp"));
+    EXPECT_EQ(candidate.answered(), 2u);
+    EXPECT_EQ(popUp, QStringLiteral("frmRedhot"));
+    EXPECT_FALSE(openAfterTheExam);
+    EXPECT_EQ(told.reports, 1);
+    const AnsweredQuestion hotSpot = answerOf(told.resultDocument, "3105");
+    EXPECT_EQ(hotSpot.myMarks, 0);
+    EXPECT_TRUE(hotSpot.responses.empty());
+}
+
 TEST_F(PracticeExamTest, ResetWithdrawsTheAnswer) {
     click(kOpt.arg(0));
     click(QStringLiteral("cmdClear"));
