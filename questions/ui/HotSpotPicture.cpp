@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "questions/clsRedHot.h"
+#include "questions/ui/FocusStep.h"
 #include "questions/ui/QuestionPictureFile.h"
 
 namespace quarnell {
@@ -17,7 +18,9 @@ constexpr double kMarkerWidth = 135.0 / kTwipsPerPixel;
 constexpr double kMarkerHeight = 255.0 / kTwipsPerPixel;
 const QPointF kMarkerTip(static_cast<double>(clsRedHot::kMarkerOffsetX) / kTwipsPerPixel,
                          static_cast<double>(clsRedHot::kMarkerOffsetY) / kTwipsPerPixel);
-constexpr int kCrossArm = 14;
+constexpr int kCrossArm = 16;
+constexpr int kCrossGap = 7;  // the arms leave the marker's head in sight
+constexpr double kHeadRadius = 5.5;
 const QColor kMarkerColour(214, 30, 30);
 
 }  // namespace
@@ -55,7 +58,9 @@ void HotSpotPicture::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, picture_);
     painter.setRenderHint(QPainter::Antialiasing);
     if (marker_) paintMarker(painter);
-    if (hasFocus()) paintCrossHair(painter);
+    if (hasFocus() && keyboardUsed_) paintCrossHair(painter);
+    painter.end();
+    paintFocusFrame(*this);
 }
 
 // A pin whose head is the clicked point and whose stem hangs inside the marker's box.
@@ -64,9 +69,9 @@ void HotSpotPicture::paintMarker(QPainter& painter) const {
     const QPointF tip = *marker_ + kMarkerTip;
     painter.setPen(QPen(kMarkerColour, 2));
     painter.drawLine(tip, QPointF(tip.x(), box.bottom()));
-    painter.setPen(QPen(Qt::white, 1));
+    painter.setPen(QPen(Qt::white, 1.5));
     painter.setBrush(kMarkerColour);
-    painter.drawEllipse(tip, 4.5, 4.5);
+    painter.drawEllipse(tip, kHeadRadius, kHeadRadius);
     painter.setBrush(Qt::white);
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(tip, 1.2, 1.2);
@@ -77,15 +82,17 @@ void HotSpotPicture::paintCrossHair(QPainter& painter) const {
     const QPointF centre = QPointF(crossHair_) + QPointF(0.5, 0.5);
     for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 4}, {QColor(Qt::black), 2}}) {
         painter.setPen(QPen(colour, width));
-        painter.drawLine(centre - QPointF(kCrossArm, 0), centre - QPointF(3, 0));
-        painter.drawLine(centre + QPointF(3, 0), centre + QPointF(kCrossArm, 0));
-        painter.drawLine(centre - QPointF(0, kCrossArm), centre - QPointF(0, 3));
-        painter.drawLine(centre + QPointF(0, 3), centre + QPointF(0, kCrossArm));
+        painter.drawLine(centre - QPointF(kCrossArm, 0), centre - QPointF(kCrossGap, 0));
+        painter.drawLine(centre + QPointF(kCrossGap, 0), centre + QPointF(kCrossArm, 0));
+        painter.drawLine(centre - QPointF(0, kCrossArm), centre - QPointF(0, kCrossGap));
+        painter.drawLine(centre + QPointF(0, kCrossGap), centre + QPointF(0, kCrossArm));
+        painter.drawPoint(centre);
     }
 }
 
 void HotSpotPicture::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
+    keyboardUsed_ = false;
     if (marker_ && markerRect().contains(event->position())) {
         emit markerClicked();
         return;
@@ -102,6 +109,7 @@ void HotSpotPicture::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void HotSpotPicture::keyPressEvent(QKeyEvent* event) {
+    keyboardUsed_ = true;
     const int step = event->modifiers() & Qt::ShiftModifier ? kLargeStep : kSmallStep;
     switch (event->key()) {
         case Qt::Key_Left:
@@ -129,6 +137,9 @@ void HotSpotPicture::keyPressEvent(QKeyEvent* event) {
 
 void HotSpotPicture::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        keyboardUsed_ = true;
+    }
     update();
 }
 

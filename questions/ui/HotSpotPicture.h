@@ -8,9 +8,10 @@
 
 namespace quarnell {
 
-// The hot-spot picture (`picImage`) with its marker (`picIcon`) and, while it has the focus, a
-// cross-hair the arrow keys move a pixel at a time (Shift: ten); Enter or Space presses there as a
-// click would. Positions are in logical pixels of the picture.
+// The hot-spot picture (`picImage`) with its marker (`picIcon`). With the focus it is framed; once
+// the keyboard is used (or the focus came by Tab) a cross-hair shows that the arrow keys move a
+// pixel at a time (Shift: ten), and Enter or Space presses there as a click would. Positions are
+// in logical pixels of the picture.
 class HotSpotPicture : public QWidget {
     Q_OBJECT
 
@@ -50,6 +51,7 @@ class HotSpotPicture : public QWidget {
     QPixmap picture_;
     std::optional<QPointF> marker_;
     QPoint crossHair_;
+    bool keyboardUsed_ = false;
     bool pressing_ = false;
 };
 
