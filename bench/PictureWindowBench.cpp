@@ -74,9 +74,9 @@ std::string diagramItem() {
     for (int k = 0; k < kItems; ++k) {
         const int x = 40 + (k % 6) * 320;
         const int y = 40 + (k / 6) * 280;
-        item += R"(<respcondition title="P)" + std::to_string(k) + R"("><conditionvar><varinside>)" +
-                std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(x + 120) + "," +
-                std::to_string(y + 30) +
+        item += R"(<respcondition title="P)" + std::to_string(k) +
+                R"("><conditionvar><varinside>)" + std::to_string(x) + "," + std::to_string(y) +
+                " " + std::to_string(x + 120) + "," + std::to_string(y + 30) +
                 R"(</varinside></conditionvar><setvar action="Add">1</setvar></respcondition>)";
     }
     return item + "</resprocessing></item>";
@@ -138,7 +138,8 @@ TimedStep bareDialog(const std::filesystem::path& pictures, bool diagram, int pi
         auto* grid = new QGridLayout(content);
         if (diagram) {
             auto* picture = new QLabel;
-            picture->setPixmap(QPixmap(QString::fromStdString((pictures / "diagram.png").string())));
+            picture->setPixmap(
+                QPixmap(QString::fromStdString((pictures / "diagram.png").string())));
             grid->addWidget(picture, 0, 0, kItems + 1, 1);
         }
         for (int k = 0; k < pieces; ++k) {
@@ -147,9 +148,9 @@ TimedStep bareDialog(const std::filesystem::path& pictures, bool diagram, int pi
             grid->addWidget(piece, k, 1);
         }
         for (int k = 0; k < labels; ++k) {
-            grid->addWidget(new QLabel(QString::fromStdString(k % 2 ? selectionText(k)
-                                                                    : statementText(k))),
-                            k % kItems, 2 + k / kItems);
+            grid->addWidget(
+                new QLabel(QString::fromStdString(k % 2 ? selectionText(k) : statementText(k))),
+                k % kItems, 2 + k / kItems);
         }
         auto* area = new QScrollArea;
         area->setWidget(content);

@@ -28,18 +28,15 @@ void AnswerBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit clickedToPut();
 }
 
+// Space types a space here.
 void AnswerBox::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            emit enterPressed();
-            return;
-        case Qt::Key_Escape:
-            emit escapePressed();
-            return;
-        default:
-            if (stepFocusByArrow(*this, *event, ArrowKeys::UpAndDown)) return;
-            QLineEdit::keyPressEvent(event);
+    const PickKey meaning = pickKeyOf(*event, false);
+    if (meaning == PickKey::PickOrPut) {
+        emit enterPressed();
+    } else if (meaning == PickKey::GiveUp) {
+        emit escapePressed();
+    } else if (!stepFocusByArrow(*this, *event, ArrowKeys::UpAndDown)) {
+        QLineEdit::keyPressEvent(event);
     }
 }
 

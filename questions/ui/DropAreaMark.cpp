@@ -6,7 +6,7 @@
 
 namespace quarnell {
 
-DropAreaMark::DropAreaMark(QWidget* parent) : QWidget(parent) {
+DropAreaMark::DropAreaMark(QWidget* parent) : FocusFramedWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::TabFocus);
 }
@@ -14,29 +14,14 @@ DropAreaMark::DropAreaMark(QWidget* parent) : QWidget(parent) {
 void DropAreaMark::paintEvent(QPaintEvent*) { paintFocusFrame(*this); }
 
 void DropAreaMark::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            emit enterPressed();
-            return;
-        case Qt::Key_Escape:
-            emit escapePressed();
-            return;
-        default:
-            if (stepFocusByArrow(*this, *event, ArrowKeys::All)) return;
-            QWidget::keyPressEvent(event);
+    const PickKey meaning = pickKeyOf(*event, true);
+    if (meaning == PickKey::PickOrPut) {
+        emit enterPressed();
+    } else if (meaning == PickKey::GiveUp) {
+        emit escapePressed();
+    } else if (!stepFocusByArrow(*this, *event, ArrowKeys::All)) {
+        FocusFramedWidget::keyPressEvent(event);
     }
-}
-
-void DropAreaMark::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void DropAreaMark::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
 }
 
 }  // namespace quarnell

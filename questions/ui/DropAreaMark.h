@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "questions/ui/FocusFramedWidget.h"
 
 namespace quarnell {
 
 // A target area of the diagram as the keyboard reaches it: invisible to the mouse (the diagram
 // under it takes the drops) and drawn only while it has the focus. Enter puts the carried piece
 // down on it; Escape gives the piece up; the arrows walk the focus.
-class DropAreaMark : public QWidget {
+class DropAreaMark : public FocusFramedWidget {
     Q_OBJECT
 
   public:
@@ -20,8 +20,6 @@ class DropAreaMark : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 };
 
 }  // namespace quarnell

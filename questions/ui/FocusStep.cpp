@@ -32,12 +32,26 @@ bool stepFocusByArrow(QWidget& from, const QKeyEvent& event, ArrowKeys keys) {
             return false;
     }
     QWidget* next = forward ? from.nextInFocusChain() : from.previousInFocusChain();
-    while (next && next != &from && !(next->isVisible() && next->isEnabled() &&
-                                      (next->focusPolicy() & Qt::TabFocus))) {
+    while (next && next != &from &&
+           !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus))) {
         next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
     }
     if (next) next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+PickKey pickKeyOf(const QKeyEvent& event, bool spacePicks) {
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return PickKey::PickOrPut;
+        case Qt::Key_Space:
+            return spacePicks ? PickKey::PickOrPut : PickKey::Other;
+        case Qt::Key_Escape:
+            return PickKey::GiveUp;
+        default:
+            return PickKey::Other;
+    }
 }
 
 void paintFocusFrame(QWidget& widget) {

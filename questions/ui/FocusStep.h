@@ -13,6 +13,11 @@ enum class ArrowKeys { All, UpAndDown };
 // Left); true when the key was one of them.
 bool stepFocusByArrow(QWidget& from, const QKeyEvent& event, ArrowKeys keys);
 
+// What a key means to a piece, selection, box or area: Enter (and Space where it types nothing)
+// picks up or puts down, Escape gives up what is carried.
+enum class PickKey { PickOrPut, GiveUp, Other };
+PickKey pickKeyOf(const QKeyEvent& event, bool spacePicks);
+
 // The focus frame every pickable control and drop target draws, so the candidate always sees
 // where the keyboard is.
 void paintFocusFrame(QWidget& widget);

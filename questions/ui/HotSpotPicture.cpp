@@ -25,7 +25,7 @@ const QColor kMarkerColour(214, 30, 30);
 
 }  // namespace
 
-HotSpotPicture::HotSpotPicture(QWidget* parent) : QWidget(parent) {
+HotSpotPicture::HotSpotPicture(QWidget* parent) : FocusFramedWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::CrossCursor);
     setAccessibleName(QStringLiteral("Picture: arrow keys move the cross-hair, Enter marks"));
@@ -131,20 +131,15 @@ void HotSpotPicture::keyPressEvent(QKeyEvent* event) {
             emit clicked();
             return;
         default:
-            QWidget::keyPressEvent(event);
+            FocusFramedWidget::keyPressEvent(event);
     }
 }
 
 void HotSpotPicture::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+    FocusFramedWidget::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
         keyboardUsed_ = true;
     }
-    update();
-}
-
-void HotSpotPicture::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
     update();
 }
 

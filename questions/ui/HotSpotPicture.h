@@ -3,8 +3,9 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointF>
-#include <QWidget>
 #include <optional>
+
+#include "questions/ui/FocusFramedWidget.h"
 
 namespace quarnell {
 
@@ -12,7 +13,7 @@ namespace quarnell {
 // the keyboard is used (or the focus came by Tab) a cross-hair shows that the arrow keys move a
 // pixel at a time (Shift: ten), and Enter or Space presses there as a click would. Positions are
 // in logical pixels of the picture.
-class HotSpotPicture : public QWidget {
+class HotSpotPicture : public FocusFramedWidget {
     Q_OBJECT
 
   public:
@@ -41,7 +42,6 @@ class HotSpotPicture : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QRectF markerRect() const;

@@ -14,7 +14,8 @@ namespace {
 constexpr int kTextMargin = 4;
 }
 
-PickableTile::PickableTile(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+PickableTile::PickableTile(const QString& text, QWidget* parent)
+    : FocusFramedWidget(parent), text_(text) {
     const QFontMetrics metrics(font());
     setFixedSize(metrics.horizontalAdvance(text_) + 2 * kTextMargin,
                  metrics.height() + 2 * kTextMargin);
@@ -22,7 +23,7 @@ PickableTile::PickableTile(const QString& text, QWidget* parent) : QWidget(paren
 }
 
 PickableTile::PickableTile(const QPixmap& picture, QWidget* parent)
-    : QWidget(parent), picture_(picture) {
+    : FocusFramedWidget(parent), picture_(picture) {
     setFixedSize(picture_.deviceIndependentSize().toSize());
     prepare();
 }
@@ -66,8 +67,8 @@ void PickableTile::mousePressEvent(QMouseEvent* event) {
 
 void PickableTile::mouseMoveEvent(QMouseEvent* event) {
     if (!pressing_ || !(event->buttons() & Qt::LeftButton)) return;
-    if (!moved_ && (event->position() - pressAt_).manhattanLength() <
-                       QApplication::startDragDistance()) {
+    if (!moved_ &&
+        (event->position() - pressAt_).manhattanLength() < QApplication::startDragDistance()) {
         return;
     }
     moved_ = true;
@@ -82,34 +83,16 @@ void PickableTile::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event->position(), moved_);
 }
 
+// Escape with nothing carried goes on to the window, which closes.
 void PickableTile::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            emit keyPicked();
-            return;
-        case Qt::Key_Escape:
-            if (picked_) {
-                emit putBack();
-                return;
-            }
-            break;
-        default:
-            if (stepFocusByArrow(*this, *event, ArrowKeys::All)) return;
-            break;
+    const PickKey meaning = pickKeyOf(*event, true);
+    if (meaning == PickKey::PickOrPut) {
+        emit keyPicked();
+    } else if (meaning == PickKey::GiveUp && picked_) {
+        emit putBack();
+    } else if (meaning == PickKey::GiveUp || !stepFocusByArrow(*this, *event, ArrowKeys::All)) {
+        FocusFramedWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
-}
-
-void PickableTile::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void PickableTile::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
 }
 
 }  // namespace quarnell

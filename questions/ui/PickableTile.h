@@ -3,7 +3,8 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QString>
-#include <QWidget>
+
+#include "questions/ui/FocusFramedWidget.h"
 
 namespace quarnell {
 
@@ -11,7 +12,7 @@ namespace quarnell {
 // of the diagram. Mouse: a press picks it; moving with the button down drags it, and the release
 // is reported where it happened; a press and release in place leaves it picked for a click on a
 // target. Keyboard: Enter or Space picks it, Escape puts it back, the arrows walk the focus.
-class PickableTile : public QWidget {
+class PickableTile : public FocusFramedWidget {
     Q_OBJECT
 
   public:
@@ -39,8 +40,6 @@ class PickableTile : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void prepare();

@@ -1,6 +1,7 @@
 #include "questions/ui/PictureWindowParts.h"
 
 #include <QBoxLayout>
+#include <QDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -9,6 +10,8 @@
 #include "util/ui/ShellStyle.h"
 
 namespace quarnell {
+
+namespace {
 
 QString pictureWindowStyleSheet() {
     return QStringLiteral(
@@ -20,6 +23,20 @@ QString pictureWindowStyleSheet() {
                "QPushButton:disabled { background: #a9b3c9; }"
                "QPushButton:focus { outline: 2px solid %2; }")
         .arg(kStripColour.name(), kAccentColour.name());
+}
+
+}  // namespace
+
+void preparePictureWindow(QDialog& window, const QString& name, const QString& caption,
+                          const QString& extraStyle) {
+    window.setObjectName(name);
+    window.setWindowTitle(caption);
+    window.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    window.setStyleSheet(pictureWindowStyleSheet() + extraStyle);
+}
+
+QString indexedName(const char* group, size_t index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
 }
 
 QScrollArea* pictureScrollArea(const QString& name, QWidget* content, QWidget* parent) {

@@ -2,9 +2,11 @@
 
 #include <QSize>
 #include <QString>
+#include <cstddef>
 #include <initializer_list>
 
 class QBoxLayout;
+class QDialog;
 class QPushButton;
 class QScrollArea;
 class QWidget;
@@ -12,8 +14,12 @@ class QWidget;
 namespace quarnell {
 
 // What the picture-question windows share: their look, the scroll area a picture sits in, and
-// their command buttons.
-QString pictureWindowStyleSheet();
+// their command buttons. The window gets its name, caption and look; extraStyle adds its own rules.
+void preparePictureWindow(QDialog& window, const QString& name, const QString& caption,
+                          const QString& extraStyle = {});
+
+// The name of member `index` of an indexed group of controls: "txtBox(3)".
+QString indexedName(const char* group, size_t index);
 
 // A scroll area holding `content` at the top left, scroll bars only when it does not fit.
 QScrollArea* pictureScrollArea(const QString& name, QWidget* content, QWidget* parent);

@@ -26,10 +26,6 @@ constexpr int kPaletteSlack = 200;
 constexpr QSize kMostShown(1100, 700);
 constexpr QSize kLeastShown(420, 280);
 
-QString indexed(const char* group, size_t index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
-}
-
 // A click on the diagram while a piece is carried puts it down there.
 class DiagramClicks : public QObject {
   public:
@@ -53,11 +49,8 @@ class DiagramClicks : public QObject {
 
 frmDragDrop::frmDragDrop(AppState& app, Platform& platform, QWidget* parent)
     : QDialog(parent), app_(app), platform_(platform) {
-    setObjectName(QStringLiteral("frmDragDrop"));
-    setWindowTitle(QStringLiteral("Drag Drop"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setStyleSheet(pictureWindowStyleSheet() +
-                  QStringLiteral("#picParent { background: #ffffff; }"));
+    preparePictureWindow(*this, QStringLiteral("frmDragDrop"), QStringLiteral("Drag Drop"),
+                         QStringLiteral("#picParent { background: #ffffff; }"));
 
     picParent_ = new QWidget;
     picParent_->setObjectName(QStringLiteral("picParent"));
@@ -120,7 +113,7 @@ bool frmDragDrop::setImageSetup() {
                             toWholePixels(objDD_->diagramHeight()));
     for (size_t k = 0; k < pieces.size(); ++k) {
         auto* tile = new PickableTile(pieces[k], picParent_);
-        tile->setObjectName(indexed("picChild", k));
+        tile->setObjectName(indexedName("picChild", k));
         tile->setAccessibleName(QStringLiteral("Piece %1").arg(k + 1));
         connect(tile, &PickableTile::pressed, this, [this, k](QPointF at) { pick(k, at); });
         connect(tile, &PickableTile::dragged, this, [this, k](QPointF at) { carry(k, at); });
@@ -145,11 +138,11 @@ void frmDragDrop::addAreaMarks() {
         const std::optional<AreaRect>& rect = objDD_->areas()[a].rect;
         if (!rect) continue;
         auto* mark = new DropAreaMark(picImage_);
-        mark->setObjectName(indexed("area", a));
+        mark->setObjectName(indexedName("area", a));
         mark->setGeometry(QRect(QPoint(rect->x1, rect->y1), QPoint(rect->x2, rect->y2)));
         mark->setAccessibleName(QStringLiteral("Area %1").arg(a + 1));
-        const QPointF centre = QRectF(QPointF(rect->x1, rect->y1), QPointF(rect->x2, rect->y2))
-                                   .center();
+        const QPointF centre =
+            QRectF(QPointF(rect->x1, rect->y1), QPointF(rect->x2, rect->y2)).center();
         connect(mark, &DropAreaMark::enterPressed, this, [this, centre] {
             if (picked_) dropOnDiagram(centre);
         });

@@ -17,11 +17,9 @@ constexpr QSize kPictureArea(657, 409);
 
 frmPictureResponse::frmPictureResponse(AppState& app, Platform& platform, QWidget* parent)
     : QDialog(parent), app_(app), platform_(platform) {
-    setObjectName(QStringLiteral("frmPictureResponse"));
-    setWindowTitle(QStringLiteral("Image Viewer"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setStyleSheet(pictureWindowStyleSheet() +
-                  QStringLiteral("#picParent, #picImage { background: #ffffff; }"));
+    preparePictureWindow(*this, QStringLiteral("frmPictureResponse"),
+                         QStringLiteral("Image Viewer"),
+                         QStringLiteral("#picParent, #picImage { background: #ffffff; }"));
 
     picImage_ = new QLabel;
     picImage_->setObjectName(QStringLiteral("picImage"));

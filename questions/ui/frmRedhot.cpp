@@ -26,10 +26,7 @@ constexpr QSize kDesignSize(677, 461);
 
 frmRedhot::frmRedhot(AppState& app, Platform& platform, QWidget* parent)
     : QDialog(parent), app_(app), platform_(platform) {
-    setObjectName(QStringLiteral("frmRedhot"));
-    setWindowTitle(QStringLiteral("View Image"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setStyleSheet(pictureWindowStyleSheet());
+    preparePictureWindow(*this, QStringLiteral("frmRedhot"), QStringLiteral("View Image"));
 
     auto* frame1 = new QFrame(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -46,9 +43,6 @@ frmRedhot::frmRedhot(AppState& app, Platform& platform, QWidget* parent)
     frameColumn->addWidget(picParent_, 1);
     frameColumn->addWidget(txtDescription_);
 
-    auto* cmdInstructions = new QPushButton(QStringLiteral("&Instructions"), this);
-    cmdInstructions->setObjectName(QStringLiteral("cmdInstructions"));
-    cmdInstructions->hide();
     cmdReset_ = commandButton(QStringLiteral("cmdReset"), QStringLiteral("&Reset"), this);
     cmdOK_ = commandButton(QStringLiteral("cmdOK"), QStringLiteral("&Ok"), this);
     QPushButton* cmdCancel =

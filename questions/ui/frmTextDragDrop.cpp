@@ -28,10 +28,6 @@ constexpr int kSelectionsWidth = 241;
 constexpr QSize kDesignSize(632, 375);
 constexpr const char* kBoxIndex = "box";
 
-QString indexed(const char* group, size_t index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
-}
-
 QLabel* headingLabel(const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
     label->setStyleSheet(QStringLiteral("font-weight: bold; color: #ffffff;"));
@@ -42,14 +38,12 @@ QLabel* headingLabel(const QString& caption, QWidget* parent) {
 
 // The selections are text: nothing here reads a file or shows a message.
 frmTextDragDrop::frmTextDragDrop(AppState&, Platform&, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmTextDragDrop"));
-    setWindowTitle(QStringLiteral("Drag & Drop Question"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    preparePictureWindow(
+        *this, QStringLiteral("frmTextDragDrop"), QStringLiteral("Drag & Drop Question"),
+        QStringLiteral("#heading { background: #3f548b; }"
+                       "#frmText, #imgParent { background: #ffffff; }"
+                       "QLineEdit { padding: 0px 2px; border: 1px solid #7a869f; }"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setStyleSheet(pictureWindowStyleSheet() +
-                  QStringLiteral("#heading { background: #3f548b; }"
-                                 "#frmText, #imgParent { background: #ffffff; }"
-                                 "QLineEdit { padding: 0px 2px; border: 1px solid #7a869f; }"));
 
     auto* heading = new QFrame(this);
     heading->setObjectName(QStringLiteral("heading"));
@@ -73,7 +67,8 @@ frmTextDragDrop::frmTextDragDrop(AppState&, Platform&, QWidget* parent) : QDialo
     columns->addWidget(selectionArea_, 2);
 
     cmdClear_ = commandButton(QStringLiteral("cmdClear"), QStringLiteral("&Reset"), this);
-    QPushButton* cmdClose = commandButton(QStringLiteral("cmdClose"), QStringLiteral("&Done"), this);
+    QPushButton* cmdClose =
+        commandButton(QStringLiteral("cmdClose"), QStringLiteral("&Done"), this);
     connect(cmdClear_, &QPushButton::clicked, this, &frmTextDragDrop::cmdClear_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmTextDragDrop::cmdClose_Click);
 
@@ -85,8 +80,9 @@ frmTextDragDrop::frmTextDragDrop(AppState&, Platform&, QWidget* parent) : QDialo
     ghost_ = new QLabel(this);
     ghost_->setObjectName(QStringLiteral("dragGhost"));
     ghost_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ghost_->setStyleSheet(QStringLiteral("background: rgba(255,255,255,200);"
-                                         "border: 2px dashed #3f548b; padding: 2px;"));
+    ghost_->setStyleSheet(
+        QStringLiteral("background: rgba(255,255,255,200);"
+                       "border: 2px dashed #3f548b; padding: 2px;"));
     ghost_->hide();
     resize(kDesignSize);
 }
@@ -119,7 +115,7 @@ void frmTextDragDrop::setImageSetup() {
         lbl_[k]->move(toWholePixels(TextDragLayout::kLabelLeft),
                       toWholePixels(layout.labelTops[k]));
         auto* line = new QFrame(frmText_);
-        line->setObjectName(indexed("lin", k));
+        line->setObjectName(indexedName("lin", k));
         line->setStyleSheet(QStringLiteral("background: #d61e1e;"));
         line->setGeometry(0, toWholePixels(layout.lineYs[k]), kLineWidth, 1);
     }
@@ -143,14 +139,14 @@ void frmTextDragDrop::addStatements() {
     for (size_t k = 0; k < objDD_->statements().size(); ++k) {
         const StatementRow& row = objDD_->statements()[k];
         auto* label = new QLabel(toQString(row.text), frmText_);
-        label->setObjectName(indexed("lbl", k));
+        label->setObjectName(indexedName("lbl", k));
         label->setWordWrap(true);
         label->setFixedWidth(kLabelWidth);
         label->setFixedHeight(label->heightForWidth(kLabelWidth));
         lbl_.push_back(label);
         for (int16_t b = 0; b < row.boxCount; ++b, ++box) {
             auto* answerBox = new AnswerBox(frmText_);
-            answerBox->setObjectName(indexed("txtBox", box));
+            answerBox->setObjectName(indexedName("txtBox", box));
             answerBox->setProperty(kBoxIndex, static_cast<qulonglong>(box));
             answerBox->setFixedSize(toWholePixels(TextDragLayout::kBoxWidth),
                                     toWholePixels(TextDragLayout::kBoxHeight));
@@ -176,7 +172,7 @@ void frmTextDragDrop::addStatements() {
 void frmTextDragDrop::addSelections() {
     for (size_t t = 0; t < objDD_->selections().size(); ++t) {
         auto* tile = new PickableTile(toQString(objDD_->selections()[t].text), imgParent_);
-        tile->setObjectName(indexed("img", t));
+        tile->setObjectName(indexedName("img", t));
         connect(tile, &PickableTile::pressed, this, [this, t] { pick(t); });
         connect(tile, &PickableTile::dragged, this, [this, t](QPointF at) { carry(t, at); });
         connect(tile, &PickableTile::released, this,

@@ -38,7 +38,10 @@ size_t indexOf(pugi::xpath_node_set nodes, std::string_view attribute, std::stri
 // The candidate answers each kind from the item's own correct answer, through its window.
 DialogHands::Action clickHotRectangle(pugi::xml_node item) {
     const std::string rectangle =
-        item.select_node("presentation/response_xy/render_hotspot/response_label").node().text().get();
+        item.select_node("presentation/response_xy/render_hotspot/response_label")
+            .node()
+            .text()
+            .get();
     return [rectangle](QDialog& dialog) {
         int x = 0, y = 0, width = 0, height = 0;
         ASSERT_EQ(std::sscanf(rectangle.c_str(), "%d,%d,%d,%d", &x, &y, &width, &height), 4);
@@ -50,8 +53,8 @@ DialogHands::Action clickHotRectangle(pugi::xml_node item) {
 DialogHands::Action fillTextBoxes(pugi::xml_node item) {
     // Per box, the selection that answers it; nothing where the box may stay empty ("TEMP").
     std::vector<std::optional<size_t>> selectionPerBox;
-    const auto selections =
-        item.select_nodes("presentation/response_lid/render_right_choice/flow_mat/material/mattext");
+    const auto selections = item.select_nodes(
+        "presentation/response_lid/render_right_choice/flow_mat/material/mattext");
     for (const pugi::xpath_node varequal :
          item.select_nodes("resprocessing/respcondition/conditionvar/varequal")) {
         const QString answer = QString::fromStdString(varequal.node().child("Ansval").text().get());
@@ -106,8 +109,7 @@ TEST_F(ExamRoadTest, TrialExamAnsweredRightThroughThePictureWindowsEarnsFullMark
     pugi::xml_document bank;
     ASSERT_TRUE(bank.load_file(
         (std::filesystem::path(QUARNELL_SAMPLE_DIR) / "Database/QuestionBank.xml").c_str()));
-    const pugi::xml_node trial =
-        bank.select_node("//assessment[@title='Trial Test']").node();
+    const pugi::xml_node trial = bank.select_node("//assessment[@title='Trial Test']").node();
     ASSERT_TRUE(trial);
 
     openApplication();

@@ -19,7 +19,8 @@ std::string diagramItem(std::string_view secondPiece = "p2.png") {
         R"(EvalComp="YES"><presentation><material><mattext>Drag them</mattext></material>)"
         R"(<response_xy><render_hotspot><material><matimage uri="dia.png"/></material>)";
     for (const auto& [ident, picture] :
-         {std::pair<std::string_view, std::string_view>{"P1", "p1.png"}, {"P2", secondPiece},
+         {std::pair<std::string_view, std::string_view>{"P1", "p1.png"},
+          {"P2", secondPiece},
           {"P3", "p3.png"}}) {
         item += R"(<response_label ident=")" + std::string(ident) +
                 R"("><material><matimage uri=")" + std::string(picture) +
@@ -28,7 +29,9 @@ std::string diagramItem(std::string_view secondPiece = "p2.png") {
     item += "</render_hotspot></response_xy></presentation><resprocessing>";
     for (const auto& [title, corners] :
          {std::pair<std::string_view, std::string_view>{"P1", "30,40 110,70"},
-          {"P2", "30,100 110,130"}, {"wrong", "150,40 200,70"}, {"P3", "150,120 200,160"}}) {
+          {"P2", "30,100 110,130"},
+          {"wrong", "150,40 200,70"},
+          {"P3", "150,120 200,160"}}) {
         item += R"(<respcondition title=")" + std::string(title) +
                 R"("><conditionvar><varinside>)" + std::string(corners) +
                 R"(</varinside></conditionvar><setvar action="Add">1</setvar></respcondition>)";
@@ -47,14 +50,7 @@ class DiagramDragWindowTest : public PictureWindowTest {
         question.initializeQuestion(diagramItem());
     }
 
-    std::unique_ptr<frmDragDrop> open() {
-        auto window = std::make_unique<frmDragDrop>(*app, services.platform);
-        if (!window->setParam(question)) return nullptr;
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QApplication::processEvents();
-        return window;
-    }
+    std::unique_ptr<frmDragDrop> open() { return openOn<frmDragDrop>(question); }
     static QWidget* piece(QWidget& window, int k) {
         return window.findChild<QWidget*>(QStringLiteral("picChild(%1)").arg(k));
     }
@@ -87,9 +83,9 @@ TEST_F(DiagramDragWindowTest, PiecesSnapToTheirAreasAndOkScores) {
     press(*window, "cmdOk");
     EXPECT_EQ(question.getMyMarks(), 3);
     const std::string placed =
-              R"(<Responses><Images><Image_Position X="450" Y="600">0</Image_Position>)"
-              R"(<Image_Position X="450" Y="1500">1</Image_Position><Image_Position X="2250" )"
-              R"(Y="1800">2</Image_Position></Images></Responses>)";
+        R"(<Responses><Images><Image_Position X="450" Y="600">0</Image_Position>)"
+        R"(<Image_Position X="450" Y="1500">1</Image_Position><Image_Position X="2250" )"
+        R"(Y="1800">2</Image_Position></Images></Responses>)";
     EXPECT_EQ(responsesOf(question.currentXML).substr(0, placed.size()), placed);
 }
 
@@ -142,11 +138,9 @@ TEST_F(DiagramDragWindowTest, KeyboardGivesTheMouseFragment) {
 
     clsDragAndDrop second{*app};
     second.initializeQuestion(diagramItem());
-    frmDragDrop byKeys(*app, services.platform);
-    ASSERT_TRUE(byKeys.setParam(second));
-    byKeys.show();
-    QApplication::setActiveWindow(&byKeys);
-    QApplication::processEvents();
+    const auto opened = openOn<frmDragDrop>(second);
+    ASSERT_TRUE(opened);
+    frmDragDrop& byKeys = *opened;
     ASSERT_TRUE(piece(byKeys, 0)->hasFocus());
     const auto focused = [] { return QApplication::focusWidget(); };
     key(focused(), Qt::Key_Return);

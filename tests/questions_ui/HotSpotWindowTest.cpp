@@ -35,14 +35,7 @@ class HotSpotWindowTest : public PictureWindowTest {
     }
 
     // Opens the window as the runner's button does, shown but not modal so the test can act.
-    std::unique_ptr<frmRedhot> open() {
-        auto window = std::make_unique<frmRedhot>(*app, services.platform);
-        if (!window->setParam(question)) return nullptr;
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QApplication::processEvents();
-        return window;
-    }
+    std::unique_ptr<frmRedhot> open() { return openOn<frmRedhot>(question); }
     static QWidget* picture(frmRedhot& window) {
         return window.findChild<QWidget*>(QStringLiteral("picImage"));
     }
@@ -59,9 +52,9 @@ TEST_F(HotSpotWindowTest, TheRectangleCountsInPicturePixelsEdgesIncluded) {
         QPointF at;
         int marks;
     };
-    const Case cases[] = {{{100, 50}, 2},    {{140, 70}, 2},    {{141, 70}, 0},
-                          {{99, 60}, 0},     {{120, 71}, 0},    {{139.5, 69.5}, 2},
-                          {{140.5, 60}, 0},  {{99.5, 60}, 0},   {{120, 50}, 2}};
+    const Case cases[] = {{{100, 50}, 2},   {{140, 70}, 2},  {{141, 70}, 0},
+                          {{99, 60}, 0},    {{120, 71}, 0},  {{139.5, 69.5}, 2},
+                          {{140.5, 60}, 0}, {{99.5, 60}, 0}, {{120, 50}, 2}};
     for (const Case& c : cases) {
         auto window = open();
         ASSERT_TRUE(window);

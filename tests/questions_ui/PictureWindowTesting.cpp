@@ -23,6 +23,12 @@ PictureWindowTest::PictureWindowTest() : app(std::make_unique<AppState>(folder.f
     app->strAppTitle = "Quarnell Exam Simulator";
 }
 
+void PictureWindowTest::showActive(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+}
+
 void PictureWindowTest::writePicture(std::string_view name, QSize size, QColor colour) const {
     const std::filesystem::path file = folder.path("Images/QuestionImage/" + std::string(name));
     std::filesystem::create_directories(file.parent_path());

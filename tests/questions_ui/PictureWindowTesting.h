@@ -25,6 +25,17 @@ class PictureWindowTest : public ::testing::Test {
   protected:
     PictureWindowTest();
 
+    // Fills a picture window from the question and shows it as the runner's button would, but not
+    // modally, so the test can act in it; nothing when the window would not open.
+    template <class Window, class Question>
+    std::unique_ptr<Window> openOn(Question& question) {
+        auto window = std::make_unique<Window>(*app, services.platform);
+        if (!window->setParam(question)) return nullptr;
+        showActive(*window);
+        return window;
+    }
+    static void showActive(QWidget& window);
+
     // A picture of Images/QuestionImage in one colour, with a black frame.
     void writePicture(std::string_view name, QSize size, QColor colour = Qt::lightGray) const;
 

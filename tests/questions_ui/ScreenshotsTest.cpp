@@ -39,9 +39,7 @@ class PictureWindowScreenshots : public PictureWindowTest {
         ASSERT_TRUE(question.initializeQuestion(xml.str()));
     }
     void shoot(QDialog& window, const char* name) {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QApplication::processEvents();
+        showActive(window);
         EXPECT_TRUE(recordScreenshot(window, QLatin1String(name))) << name;
     }
 
@@ -64,7 +62,8 @@ TEST_F(PictureWindowScreenshots, EachWindowWithAnAnswerInPlace) {
     ASSERT_TRUE(matching.setParam(textDrag));
     const int answers[] = {0, 1, 0};  // TCP, UDP, TCP; the last box still empty
     for (int box = 0; box < 3; ++box) {
-        QWidget* selection = matching.findChild<QWidget*>(QStringLiteral("img(%1)").arg(answers[box]));
+        QWidget* selection =
+            matching.findChild<QWidget*>(QStringLiteral("img(%1)").arg(answers[box]));
         drag(selection, {5, 5}, matching.findChild<QWidget*>(QStringLiteral("txtBox(%1)").arg(box)),
              {10, 8});
     }

@@ -43,20 +43,16 @@ class TextDragWindowTest : public PictureWindowTest {
   protected:
     TextDragWindowTest() {
         question.setCurrentXml("");
-        question.initializeQuestion(textDragItem(
-            {{"HTTPS web browsing", 1}, {"TFTP file transfer", 1}, {"A long statement about "
-              "remote management that wraps over several lines of its column", 1}},
-            {"TCP", "UDP", "TCP"}));
+        question.initializeQuestion(
+            textDragItem({{"HTTPS web browsing", 1},
+                          {"TFTP file transfer", 1},
+                          {"A long statement about "
+                           "remote management that wraps over several lines of its column",
+                           1}},
+                         {"TCP", "UDP", "TCP"}));
     }
 
-    std::unique_ptr<frmTextDragDrop> open() {
-        auto window = std::make_unique<frmTextDragDrop>(*app, services.platform);
-        if (!window->setParam(question)) return nullptr;
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QApplication::processEvents();
-        return window;
-    }
+    std::unique_ptr<frmTextDragDrop> open() { return openOn<frmTextDragDrop>(question); }
     template <class Widget = QWidget>
     static Widget* part(QWidget& window, const QString& name) {
         return window.findChild<Widget*>(name);
@@ -125,15 +121,16 @@ TEST_F(TextDragWindowTest, KeyboardGivesTheMouseFragment) {
     const std::string mouseFragment = question.currentXML;
 
     clsTextDragAndDrop second{*app};
-    second.initializeQuestion(textDragItem(
-        {{"HTTPS web browsing", 1}, {"TFTP file transfer", 1}, {"A long statement about "
-          "remote management that wraps over several lines of its column", 1}},
-        {"TCP", "UDP", "TCP"}));
-    frmTextDragDrop byKeys(*app, services.platform);
-    ASSERT_TRUE(byKeys.setParam(second));
-    byKeys.show();
-    QApplication::setActiveWindow(&byKeys);
-    QApplication::processEvents();
+    second.initializeQuestion(
+        textDragItem({{"HTTPS web browsing", 1},
+                      {"TFTP file transfer", 1},
+                      {"A long statement about "
+                       "remote management that wraps over several lines of its column",
+                       1}},
+                     {"TCP", "UDP", "TCP"}));
+    const auto opened = openOn<frmTextDragDrop>(second);
+    ASSERT_TRUE(opened);
+    frmTextDragDrop& byKeys = *opened;
     QWidget* first = selection(byKeys, 0);
     ASSERT_TRUE(first->hasFocus());
     key(first, Qt::Key_Return);  // carried to the first box
