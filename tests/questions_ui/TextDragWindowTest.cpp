@@ -39,17 +39,21 @@ std::string textDragItem(const std::vector<std::pair<std::string, int>>& stateme
     return item + "</conditionvar></respcondition></resprocessing></item>";
 }
 
+// Three statements of one box each, the third wrapping over lines; answers TCP, UDP, TCP.
+std::string threeStatementItem() {
+    return textDragItem({{"HTTPS web browsing", 1},
+                         {"TFTP file transfer", 1},
+                         {"A long statement about remote management that wraps over several "
+                          "lines of its column",
+                          1}},
+                        {"TCP", "UDP", "TCP"});
+}
+
 class TextDragWindowTest : public PictureWindowTest {
   protected:
     TextDragWindowTest() {
         question.setCurrentXml("");
-        question.initializeQuestion(
-            textDragItem({{"HTTPS web browsing", 1},
-                          {"TFTP file transfer", 1},
-                          {"A long statement about "
-                           "remote management that wraps over several lines of its column",
-                           1}},
-                         {"TCP", "UDP", "TCP"}));
+        question.initializeQuestion(threeStatementItem());
     }
 
     std::unique_ptr<frmTextDragDrop> open() { return openOn<frmTextDragDrop>(question); }
@@ -121,13 +125,7 @@ TEST_F(TextDragWindowTest, KeyboardGivesTheMouseFragment) {
     const std::string mouseFragment = question.currentXML;
 
     clsTextDragAndDrop second{*app};
-    second.initializeQuestion(
-        textDragItem({{"HTTPS web browsing", 1},
-                      {"TFTP file transfer", 1},
-                      {"A long statement about "
-                       "remote management that wraps over several lines of its column",
-                       1}},
-                     {"TCP", "UDP", "TCP"}));
+    second.initializeQuestion(threeStatementItem());
     const auto opened = openOn<frmTextDragDrop>(second);
     ASSERT_TRUE(opened);
     frmTextDragDrop& byKeys = *opened;
