@@ -4,8 +4,10 @@
 #include <QTest>
 
 #include "platform/ui/HtmlView.h"
+#include "questions/clsRedHot.h"
 #include "runner_ui/RunnerTesting.h"
 #include "support/RecordingScreenshots.h"
+#include "testing/ui/InteractiveWindows.h"
 #include "testing/ui/frmExhibit.h"
 #include "testing/ui/frmImage.h"
 #include "testing/ui/frmImage2.h"
@@ -87,6 +89,38 @@ TEST_F(ViewersTest, AMissingPictureLeavesTheViewerEmpty) {
     frmImage2 viewer(app, services.platform);
     EXPECT_FALSE(viewer.loadPicture(folder.path("Images/QuestionImage/none.gif")));
     EXPECT_TRUE(viewer.findChild<QLabel*>(QStringLiteral("picParent"))->pixmap().isNull());
+}
+
+// The answer review's correct-answer button for a picture question: the answer picture in the
+// viewer, or the missing file named and no window.
+TEST_F(ViewersTest, TheCorrectAnswerOfAPictureQuestionOpensItsAnswerPicture) {
+    writePicture("net1.png", {320, 180});
+    QWidget owner;
+    for (const char* picture : {"net.png", "gone.png"}) {
+        clsRedHot question{app};
+        question.initializeQuestion(
+            std::string(R"(<item ident="9" type="HOT SPOT"><presentation><response_xy>)"
+                        R"(<render_hotspot><material><matimage uri=")") +
+            picture + R"("/></material><response_label>1,1,5,5</response_label>)"
+                      "</render_hotspot></response_xy></presentation></item>");
+        QString opened;
+        QSize shown;
+        ModalScript reviewer({[&](QDialog& dialog) {
+            opened = dialog.objectName();
+            shown = dialog.findChild<QLabel*>(QStringLiteral("picImage"))->pixmap().size();
+            dialog.accept();
+        }});
+        openCorrectAnswerWindow(app, services.platform, owner, question);
+        if (std::string_view(picture) == "net.png") {
+            EXPECT_EQ(opened, QStringLiteral("frmPictureResponse"));
+            EXPECT_EQ(shown, QSize(320, 180));
+            EXPECT_TRUE(services.messages.shown().empty());
+        } else {
+            EXPECT_EQ(reviewer.answered(), 0u);
+            ASSERT_EQ(services.messages.shown().size(), 1u);
+            EXPECT_NE(services.messages.shown()[0].text.find("gone1.png"), std::string::npos);
+        }
+    }
 }
 
 }  // namespace
