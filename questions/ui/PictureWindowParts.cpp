@@ -57,7 +57,6 @@ QSize scrollBarRoom(const QScrollArea& area) {
 QPushButton* commandButton(const QString& name, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setAutoDefault(false);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }

@@ -27,8 +27,8 @@ QScrollArea* pictureScrollArea(const QString& name, QWidget* content, QWidget* p
 // The room the scroll bars of the area take when they show.
 QSize scrollBarRoom(const QScrollArea& area);
 
-// A command button that Enter never presses by default: Enter belongs to the picture, the
-// pieces and the boxes.
+// A command button; Enter presses it only while it has the focus (the windows name no default
+// button, as Enter belongs to the picture, the pieces and the boxes).
 QPushButton* commandButton(const QString& name, const QString& caption, QWidget* parent);
 
 // The command buttons side by side at the right.

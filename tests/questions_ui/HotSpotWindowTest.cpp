@@ -99,7 +99,11 @@ TEST_F(HotSpotWindowTest, KeyboardCrossHairGivesTheMouseFragment) {
     for (int k = 0; k < 3; ++k) key(canvas, Qt::Key_Up, Qt::ShiftModifier);
     for (int k = 0; k < 9; ++k) key(canvas, Qt::Key_Up);
     key(canvas, Qt::Key_Return);
-    press(*byKeys, "cmdOK");
+    EXPECT_TRUE(byKeys->isVisible());  // Enter on the picture marks; it does not press Ok
+    auto* ok = byKeys->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    ok->setFocus();
+    key(ok, Qt::Key_Return);
+    EXPECT_FALSE(byKeys->isVisible());
     EXPECT_EQ(question.currentXML, mouseFragment);
     EXPECT_EQ(question.getMyMarks(), 2);
 }
