@@ -2,25 +2,25 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include "questions/ui/FocusStep.h"
 
 namespace quarnell {
 
-AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent), restPalette_(palette()) {}
+AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {}
 
-void AnswerBox::setDropHover(bool hover) {
-    QPalette colours = restPalette_;
-    if (hover) {
-        colours.setColor(QPalette::Base, restPalette_.color(QPalette::Highlight));
-        colours.setColor(QPalette::Text, restPalette_.color(QPalette::Window));
-    }
-    setPalette(colours);
-}
+void AnswerBox::setDropHover(bool hover) { setLook(kDropHover, hover); }
 
-void AnswerBox::showDropped() {
-    restPalette_.setColor(QPalette::Text, restPalette_.color(QPalette::Highlight));
-    setPalette(restPalette_);
+void AnswerBox::showDropped() { setLook(kDropped, true); }
+
+// The window's style sheet colours the box by these properties.
+void AnswerBox::setLook(const char* property, bool on) {
+    if (this->property(property).toBool() == on) return;
+    setProperty(property, on);
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
 }
 
 void AnswerBox::mousePressEvent(QMouseEvent* event) {

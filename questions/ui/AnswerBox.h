@@ -10,6 +10,10 @@ class AnswerBox : public QLineEdit {
     Q_OBJECT
 
   public:
+    // Style-sheet properties: a selection is carried over the box / the box was filled by a drop.
+    static constexpr const char* kDropHover = "dropHover";
+    static constexpr const char* kDropped = "dropped";
+
     explicit AnswerBox(QWidget* parent = nullptr);
 
     // Painted in the highlight colour while a selection is carried over it.
@@ -28,7 +32,7 @@ class AnswerBox : public QLineEdit {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QPalette restPalette_;
+    void setLook(const char* property, bool on);
 };
 
 }  // namespace quarnell

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <utility>
 
 #include "questions/clsRedHot.h"
 #include "questions/ui/FocusStep.h"
@@ -97,15 +97,18 @@ void HotSpotPicture::mousePressEvent(QMouseEvent* event) {
         emit markerClicked();
         return;
     }
-    pressing_ = true;
-    setCrossHair(event->position().toPoint());
-    emit pressedAt(event->position());
+    pressedAt_ = event->position();
+    setCrossHair(pressedAt_->toPoint());
 }
 
+// The press counts only with its click: a press dragged off the picture before its release
+// changes nothing, so the answer is always the marker shown.
 void HotSpotPicture::mouseReleaseEvent(QMouseEvent* event) {
-    if (!pressing_) return;
-    pressing_ = false;
-    if (rect().contains(event->position().toPoint())) emit clicked();
+    if (!pressedAt_) return;
+    const QPointF pressed = *std::exchange(pressedAt_, std::nullopt);
+    if (!rect().contains(event->position().toPoint())) return;
+    emit pressedAt(pressed);
+    emit clicked();
 }
 
 void HotSpotPicture::keyPressEvent(QKeyEvent* event) {

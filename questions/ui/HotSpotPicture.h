@@ -30,7 +30,8 @@ class HotSpotPicture : public FocusFramedWidget {
     void setCrossHair(QPoint at);
 
   signals:
-    // A press (mouse or keyboard) on the point, and the click that completes it.
+    // A press on the point (a mouse press and release on the picture, or Enter), and the click
+    // that completes it.
     void pressedAt(QPointF at);
     void clicked();
     void markerClicked();
@@ -52,7 +53,7 @@ class HotSpotPicture : public FocusFramedWidget {
     std::optional<QPointF> marker_;
     QPoint crossHair_;
     bool keyboardUsed_ = false;
-    bool pressing_ = false;
+    std::optional<QPointF> pressedAt_;  // a mouse press waiting for its release
 };
 
 }  // namespace quarnell

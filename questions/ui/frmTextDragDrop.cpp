@@ -38,11 +38,14 @@ QLabel* headingLabel(const QString& caption, QWidget* parent) {
 
 // The selections are text: nothing here reads a file or shows a message.
 frmTextDragDrop::frmTextDragDrop(AppState&, Platform&, QWidget* parent) : QDialog(parent) {
-    preparePictureWindow(
-        *this, QStringLiteral("frmTextDragDrop"), QStringLiteral("Drag & Drop Question"),
-        QStringLiteral("#heading { background: #3f548b; }"
-                       "#frmText, #imgParent { background: #ffffff; }"
-                       "QLineEdit { padding: 0px 2px; border: 1px solid #7a869f; }"));
+    preparePictureWindow(*this, QStringLiteral("frmTextDragDrop"),
+                         QStringLiteral("Drag & Drop Question"),
+                         QStringLiteral("#heading { background: #3f548b; }"
+                                        "#frmText, #imgParent { background: #ffffff; }"
+                                        "QLineEdit { padding: 0px 2px; border: 1px solid #7a869f; }"
+                                        "QLineEdit[dropped=\"true\"] { color: palette(highlight); }"
+                                        "QLineEdit[dropHover=\"true\"] { color: palette(window);"
+                                        "  background: palette(highlight); }"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     auto* heading = new QFrame(this);
@@ -52,16 +55,16 @@ frmTextDragDrop::frmTextDragDrop(AppState&, Platform&, QWidget* parent) : QDialo
     headingRow->addWidget(headingLabel(QStringLiteral("Answer"), heading), 2);
     headingRow->addWidget(headingLabel(QStringLiteral("Selections"), heading), 3);
 
-    MainFrame_ = new QWidget(this);
-    MainFrame_->setObjectName(QStringLiteral("MainFrame"));
+    auto* MainFrame = new QWidget(this);
+    MainFrame->setObjectName(QStringLiteral("MainFrame"));
     frmText_ = new QWidget;
     frmText_->setObjectName(QStringLiteral("frmText"));
     imgParent_ = new QWidget;
     imgParent_->setObjectName(QStringLiteral("imgParent"));
-    statementArea_ = pictureScrollArea(QStringLiteral("statementArea"), frmText_, MainFrame_);
+    statementArea_ = pictureScrollArea(QStringLiteral("statementArea"), frmText_, MainFrame);
     statementArea_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll2"));
-    selectionArea_ = pictureScrollArea(QStringLiteral("selectionArea"), imgParent_, MainFrame_);
-    auto* columns = new QHBoxLayout(MainFrame_);
+    selectionArea_ = pictureScrollArea(QStringLiteral("selectionArea"), imgParent_, MainFrame);
+    auto* columns = new QHBoxLayout(MainFrame);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->addWidget(statementArea_, 3);
     columns->addWidget(selectionArea_, 2);
@@ -74,7 +77,7 @@ frmTextDragDrop::frmTextDragDrop(AppState&, Platform&, QWidget* parent) : QDialo
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(heading);
-    column->addWidget(MainFrame_, 1);
+    column->addWidget(MainFrame, 1);
     column->addLayout(buttonRow({cmdClear_, cmdClose}));
 
     ghost_ = new QLabel(this);

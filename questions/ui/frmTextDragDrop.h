@@ -53,7 +53,6 @@ class frmTextDragDrop : public QDialog {
     void cmdClose_Click();
 
     clsTextDragAndDrop* objDD_ = nullptr;
-    QWidget* MainFrame_;
     QScrollArea* statementArea_;
     QScrollArea* selectionArea_;
     QWidget* frmText_;

@@ -62,7 +62,7 @@ class DiagramDragWindowTest : public PictureWindowTest {
         drag(piece(window, k), grab, diagram(window), at);
     }
     static QPointF middleOf(QWidget* widget) { return QRectF(widget->rect()).center(); }
-    static void press(QWidget& window, const char* button) {
+    static void pressButton(QWidget& window, const char* button) {
         window.findChild<QPushButton*>(QLatin1String(button))->click();
     }
 
@@ -80,7 +80,7 @@ TEST_F(DiagramDragWindowTest, PiecesSnapToTheirAreasAndOkScores) {
     EXPECT_EQ(piece(*window, 0)->pos(), QPoint(30, 40));
     EXPECT_EQ(piece(*window, 1)->pos(), QPoint(30, 100));
     EXPECT_EQ(piece(*window, 2)->pos(), QPoint(150, 120));
-    press(*window, "cmdOk");
+    pressButton(*window, "cmdOk");
     EXPECT_EQ(question.getMyMarks(), 3);
     const std::string placed =
         R"(<Responses><Images><Image_Position X="450" Y="600">0</Image_Position>)"
@@ -133,7 +133,7 @@ TEST_F(DiagramDragWindowTest, KeyboardGivesTheMouseFragment) {
     dragOnto(*byMouse, 0, middleOf(piece(*byMouse, 0)), {70, 115});
     dragOnto(*byMouse, 1, middleOf(piece(*byMouse, 1)), {175, 55});
     dragOnto(*byMouse, 2, middleOf(piece(*byMouse, 2)), {175, 140});
-    press(*byMouse, "cmdOk");
+    pressButton(*byMouse, "cmdOk");
     const std::string mouseFragment = question.currentXML;
 
     clsDragAndDrop second{*app};
@@ -163,7 +163,7 @@ TEST_F(DiagramDragWindowTest, KeyboardGivesTheMouseFragment) {
     key(focused(), Qt::Key_Return);
     for (int k = 0; k < 3; ++k) key(focused(), Qt::Key_Down);
     key(focused(), Qt::Key_Return);  // P3 on its area
-    press(byKeys, "cmdOk");
+    pressButton(byKeys, "cmdOk");
     EXPECT_EQ(second.currentXML, mouseFragment);
 }
 
@@ -171,7 +171,7 @@ TEST_F(DiagramDragWindowTest, ResetPutsEveryPieceBackIntoThePalette) {
     auto window = open();
     dragOnto(*window, 0, {5, 5}, {40, 50});
     dragOnto(*window, 2, {5, 5}, {160, 130});
-    press(*window, "cmdReset");
+    pressButton(*window, "cmdReset");
     EXPECT_EQ(piece(*window, 0)->pos(), QPoint(302, 7));
     EXPECT_EQ(piece(*window, 2)->pos(), QPoint(302, 7 + (300 + 50 + 300 + 50) / 15));
     EXPECT_EQ(question.placedPieces().size(), 0u);
@@ -180,13 +180,13 @@ TEST_F(DiagramDragWindowTest, ResetPutsEveryPieceBackIntoThePalette) {
 TEST_F(DiagramDragWindowTest, CancelForgetsTheMovesAndReopeningShowsTheSavedAnswer) {
     auto window = open();
     dragOnto(*window, 0, {5, 5}, {40, 50});
-    press(*window, "cmdOk");
+    pressButton(*window, "cmdOk");
     const std::string saved = question.currentXML;
 
     auto second = open();
     EXPECT_EQ(piece(*second, 0)->pos(), QPoint(30, 40));
     dragOnto(*second, 1, {5, 5}, {40, 110});
-    press(*second, "cmdCancel");
+    pressButton(*second, "cmdCancel");
     EXPECT_EQ(question.currentXML, saved);
 
     auto third = open();
@@ -197,7 +197,7 @@ TEST_F(DiagramDragWindowTest, CancelForgetsTheMovesAndReopeningShowsTheSavedAnsw
 TEST_F(DiagramDragWindowTest, ReviewShowsTheAnswerAndRefusesInput) {
     auto window = open();
     dragOnto(*window, 0, {5, 5}, {40, 50});
-    press(*window, "cmdOk");
+    pressButton(*window, "cmdOk");
     const std::string saved = question.currentXML;
 
     question.DisableResponse();
@@ -207,7 +207,7 @@ TEST_F(DiagramDragWindowTest, ReviewShowsTheAnswerAndRefusesInput) {
     EXPECT_FALSE(review->findChild<QWidget*>(QStringLiteral("cmdReset"))->isEnabled());
     dragOnto(*review, 1, {5, 5}, {40, 110});
     key(piece(*review, 2), Qt::Key_Return);
-    press(*review, "cmdOk");
+    pressButton(*review, "cmdOk");
     EXPECT_EQ(piece(*review, 1)->pos().x(), 302);
     EXPECT_EQ(question.currentXML, saved);
 }

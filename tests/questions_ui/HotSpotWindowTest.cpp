@@ -39,7 +39,7 @@ class HotSpotWindowTest : public PictureWindowTest {
     static QWidget* picture(frmRedhot& window) {
         return window.findChild<QWidget*>(QStringLiteral("picImage"));
     }
-    static void press(frmRedhot& window, const char* button) {
+    static void pressButton(frmRedhot& window, const char* button) {
         window.findChild<QPushButton*>(QLatin1String(button))->click();
     }
 
@@ -59,7 +59,7 @@ TEST_F(HotSpotWindowTest, TheRectangleCountsInPicturePixelsEdgesIncluded) {
         auto window = open();
         ASSERT_TRUE(window);
         clickAt(picture(*window), c.at);
-        press(*window, "cmdOK");
+        pressButton(*window, "cmdOK");
         EXPECT_EQ(question.getMyMarks(), c.marks) << c.at.x() << "," << c.at.y();
         EXPECT_FALSE(window->isVisible());
     }
@@ -76,7 +76,7 @@ TEST_F(HotSpotWindowTest, ThePictureScrollsWithoutMovingItsCoordinates) {
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     clickAt(picture(*window), {120, 60});
-    press(*window, "cmdOK");
+    pressButton(*window, "cmdOK");
     EXPECT_EQ(question.getMyMarks(), 2);
     EXPECT_NE(question.currentXML.find(R"(<Position X= "1670" Y= "820"/>)"), std::string::npos);
 }
@@ -84,7 +84,7 @@ TEST_F(HotSpotWindowTest, ThePictureScrollsWithoutMovingItsCoordinates) {
 TEST_F(HotSpotWindowTest, KeyboardCrossHairGivesTheMouseFragment) {
     auto byMouse = open();
     clickAt(picture(*byMouse), {127, 61});
-    press(*byMouse, "cmdOK");
+    pressButton(*byMouse, "cmdOK");
     const std::string mouseFragment = question.currentXML;
     question.resetImageSetup();
     question.EraseForm();
@@ -117,28 +117,40 @@ TEST_F(HotSpotWindowTest, CancelKeepsTheSavedAnswerAndReopeningScoresWhatItShows
     for (const Case& c : {Case{{120, 60}, {200, 150}, 2}, Case{{200, 150}, {120, 60}, 0}}) {
         auto first = open();
         clickAt(picture(*first), c.saved);
-        press(*first, "cmdOK");
+        pressButton(*first, "cmdOK");
         const std::string saved = question.currentXML;
 
         auto second = open();
         clickAt(picture(*second), c.cancelled);
-        press(*second, "cmdCancel");
+        pressButton(*second, "cmdCancel");
         EXPECT_EQ(question.currentXML, saved);
 
         auto third = open();
         EXPECT_EQ(question.markerX(), toTwips(c.saved.x()) - clsRedHot::kMarkerOffsetX);
-        press(*third, "cmdOK");
+        pressButton(*third, "cmdOK");
         EXPECT_EQ(question.getMyMarks(), c.marks);
         EXPECT_EQ(responsesOf(question.currentXML), responsesOf(saved));
     }
 }
 
+// A press dragged off the picture is no click: the marker and what Ok scores stay as they were.
+TEST_F(HotSpotWindowTest, APressReleasedOffThePictureChangesNothing) {
+    auto window = open();
+    QWidget* canvas = picture(*window);
+    clickAt(canvas, {120, 60});
+    press(canvas, {250, 150});
+    release(canvas, {320, 150});
+    EXPECT_EQ(question.markerX(), 1670);
+    pressButton(*window, "cmdOK");
+    EXPECT_EQ(question.getMyMarks(), 2);
+}
+
 TEST_F(HotSpotWindowTest, ResetWithdrawsTheMarker) {
     auto window = open();
     clickAt(picture(*window), {120, 60});
-    press(*window, "cmdReset");
+    pressButton(*window, "cmdReset");
     EXPECT_FALSE(question.markerShown());
-    press(*window, "cmdOK");
+    pressButton(*window, "cmdOK");
     EXPECT_EQ(responsesOf(question.currentXML),
               R"(<Responses><Response><Position X= "0" Y= "0"/></Response></Responses>)"
               "</Your_Answer>");
@@ -151,14 +163,14 @@ TEST_F(HotSpotWindowTest, ClickingTheMarkerHidesItAndKeepsTheAnswer) {
     // The marker's pin hangs below the clicked point.
     clickAt(picture(*window), {120 - 0.5, 60 + 8});
     EXPECT_FALSE(question.markerShown());
-    press(*window, "cmdOK");
+    pressButton(*window, "cmdOK");
     EXPECT_EQ(question.getMyMarks(), 2);
 }
 
 TEST_F(HotSpotWindowTest, ReviewShowsTheAnswerAndRefusesInput) {
     auto answering = open();
     clickAt(picture(*answering), {120, 60});
-    press(*answering, "cmdOK");
+    pressButton(*answering, "cmdOK");
     const std::string saved = question.currentXML;
 
     question.DisableResponse();
@@ -169,7 +181,7 @@ TEST_F(HotSpotWindowTest, ReviewShowsTheAnswerAndRefusesInput) {
     EXPECT_FALSE(review->findChild<QPushButton*>(QStringLiteral("cmdReset"))->isEnabled());
     clickAt(picture(*review), {250, 150});
     key(picture(*review), Qt::Key_Return);
-    press(*review, "cmdOK");
+    pressButton(*review, "cmdOK");
     EXPECT_EQ(question.currentXML, saved);
     EXPECT_EQ(question.markerX(), 1670);
 }

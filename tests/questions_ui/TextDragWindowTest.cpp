@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,7 +72,7 @@ class TextDragWindowTest : public PictureWindowTest {
         QWidget* from = selection(window, t);
         drag(from, QRectF(from->rect()).center(), box(window, n), {10, 8});
     }
-    static void press(QWidget& window, const char* button) {
+    static void pressButton(QWidget& window, const char* button) {
         part<QPushButton>(window, QLatin1String(button))->click();
     }
 
@@ -81,13 +82,25 @@ class TextDragWindowTest : public PictureWindowTest {
 TEST_F(TextDragWindowTest, DraggingFillsTheBoxesAndDoneScores) {
     auto window = open();
     ASSERT_TRUE(window);
+    // The box under a carried selection lights up, and only while it is under it.
+    QWidget* tcp = selection(*window, 0);
+    QLineEdit* first = box(*window, 0);
+    const QColor resting = first->grab().toImage().pixelColor(3, 3);
+    press(tcp, {5, 5});
+    moveHeld(tcp, tcp->mapFromGlobal(first->mapToGlobal(QPointF(10, 8))));
+    EXPECT_EQ(first->grab().toImage().pixelColor(3, 3),
+              first->palette().color(QPalette::Highlight));
+    moveHeld(tcp, {5, 5});
+    release(tcp, {5, 5});
+    EXPECT_EQ(first->grab().toImage().pixelColor(3, 3), resting);
+    EXPECT_EQ(first->text(), QString());
     dropOn(*window, 0, 0);
     dropOn(*window, 1, 1);
     dropOn(*window, 1, 2);
     dropOn(*window, 0, 2);  // a later drop replaces the text
     EXPECT_EQ(box(*window, 2)->text(), QStringLiteral("TCP"));
     EXPECT_EQ(question.isAttempted, "attempted");
-    press(*window, "cmdClose");
+    pressButton(*window, "cmdClose");
     EXPECT_EQ(question.getMyMarks(), 2);
     EXPECT_EQ(responsesOf(question.currentXML),
               R"(<Responses><Response ident="T_1">TCP</Response><Response ident="T_2">UDP)"
@@ -121,7 +134,7 @@ TEST_F(TextDragWindowTest, KeyboardGivesTheMouseFragment) {
     dropOn(*byMouse, 0, 0);
     dropOn(*byMouse, 2, 1);
     dropOn(*byMouse, 1, 2);
-    press(*byMouse, "cmdClose");
+    pressButton(*byMouse, "cmdClose");
     const std::string mouseFragment = question.currentXML;
 
     clsTextDragAndDrop second{*app};
@@ -152,7 +165,7 @@ TEST_F(TextDragWindowTest, KeyboardGivesTheMouseFragment) {
     key(QApplication::focusWidget(), Qt::Key_Down);
     key(QApplication::focusWidget(), Qt::Key_Down);
     key(QApplication::focusWidget(), Qt::Key_Return);
-    press(byKeys, "cmdClose");
+    pressButton(byKeys, "cmdClose");
     EXPECT_EQ(second.currentXML, mouseFragment);
 }
 
@@ -195,20 +208,20 @@ TEST_F(TextDragWindowTest, ResetEmptiesTheBoxesAndReopeningShowsTheSavedTexts) {
     auto window = open();
     dropOn(*window, 0, 0);
     dropOn(*window, 1, 1);
-    press(*window, "cmdClose");
+    pressButton(*window, "cmdClose");
     const std::string saved = question.currentXML;
 
     auto again = open();
     EXPECT_EQ(box(*again, 0)->text(), QStringLiteral("TCP"));
     EXPECT_EQ(box(*again, 1)->text(), QStringLiteral("UDP"));
-    press(*again, "cmdClear");
+    pressButton(*again, "cmdClear");
     EXPECT_EQ(box(*again, 0)->text(), QString());
     again->reject();  // closed by the title bar: nothing saved
     EXPECT_EQ(question.currentXML, saved);
 
     auto third = open();
-    press(*third, "cmdClear");
-    press(*third, "cmdClose");
+    pressButton(*third, "cmdClear");
+    pressButton(*third, "cmdClose");
     EXPECT_EQ(question.getMyMarks(), 0);
     EXPECT_EQ(question.isAttempted, "wrong");
 }
@@ -222,14 +235,14 @@ TEST_F(TextDragWindowTest, TypingIntoABoxCountsAsItsText) {
     key(third, Qt::Key_T);
     key(third, Qt::Key_C);
     key(third, Qt::Key_P);
-    press(*window, "cmdClose");
+    pressButton(*window, "cmdClose");
     EXPECT_EQ(question.getMyMarks(), 2);
 }
 
 TEST_F(TextDragWindowTest, ReviewShowsTheAnswerAndRefusesInput) {
     auto window = open();
     dropOn(*window, 0, 0);
-    press(*window, "cmdClose");
+    pressButton(*window, "cmdClose");
     const std::string saved = question.currentXML;
 
     question.DisableResponse();
@@ -243,7 +256,7 @@ TEST_F(TextDragWindowTest, ReviewShowsTheAnswerAndRefusesInput) {
     clickAt(box(*review, 2), {5, 5});
     EXPECT_EQ(box(*review, 1)->text(), QString());
     EXPECT_EQ(box(*review, 2)->text(), QString());
-    press(*review, "cmdClose");
+    pressButton(*review, "cmdClose");
     EXPECT_EQ(question.currentXML, saved);
 }
 
