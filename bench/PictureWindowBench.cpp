@@ -56,8 +56,9 @@ std::string hotSpotItem() {
     return R"(<item ident="1" type="HOT SPOT" topic="T" level="L"><presentation><response_xy>)"
            R"(<material><mattext>Click</mattext></material><render_hotspot><material>)"
            R"(<matimage uri="diagram.png"/></material><response_label>900,700,80,40)"
-           R"(</response_label></render_hotspot></response_xy></presentation><resprocessing>)"
-           R"(<respcondition><setvar action="Add">1</setvar></respcondition></resprocessing></item>)";
+           R"(</response_label></render_hotspot></response_xy></presentation>)"
+           R"(<resprocessing><respcondition><setvar action="Add">1</setvar></respcondition>)"
+           R"(</resprocessing></item>)";
 }
 
 std::string diagramItem() {
