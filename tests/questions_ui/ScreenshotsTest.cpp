@@ -38,6 +38,7 @@ class PictureWindowScreenshots : public PictureWindowTest {
         question.setCurrentXml("");
         ASSERT_TRUE(question.initializeQuestion(xml.str()));
     }
+    // The window is shown before the candidate acts in it, as the pointer needs its place.
     void shoot(QDialog& window, const char* name) {
         showActive(window);
         EXPECT_TRUE(recordScreenshot(window, QLatin1String(name))) << name;
@@ -51,6 +52,7 @@ TEST_F(PictureWindowScreenshots, EachWindowWithAnAnswerInPlace) {
     load(hotSpot, "1004");
     frmRedhot redhot(*app, services.platform);
     ASSERT_TRUE(redhot.setParam(hotSpot));
+    showActive(redhot);
     const HotRect rect = *hotSpot.hotRect();
     clickAt(redhot.findChild<QWidget*>(QStringLiteral("picImage")),
             {rect.x + rect.width / 2.0, rect.y + rect.height / 2.0});
@@ -60,6 +62,7 @@ TEST_F(PictureWindowScreenshots, EachWindowWithAnAnswerInPlace) {
     load(textDrag, "1005");
     frmTextDragDrop matching(*app, services.platform);
     ASSERT_TRUE(matching.setParam(textDrag));
+    showActive(matching);
     const int answers[] = {0, 1, 0};  // TCP, UDP, TCP; the last box still empty
     for (int box = 0; box < 3; ++box) {
         QWidget* selection =
@@ -74,6 +77,7 @@ TEST_F(PictureWindowScreenshots, EachWindowWithAnAnswerInPlace) {
     load(diagram, "1006");
     frmDragDrop layers(*app, services.platform);
     ASSERT_TRUE(layers.setParam(diagram));
+    showActive(layers);
     for (size_t k = 0; k + 1 < diagram.pieces().size(); ++k) {
         const AreaRect area = *diagram.areas()[k].rect;
         QWidget* piece = layers.findChild<QWidget*>(QStringLiteral("picChild(%1)").arg(k));
