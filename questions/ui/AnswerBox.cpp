@@ -1,8 +1,8 @@
 #include "questions/ui/AnswerBox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyle>
 
 #include "questions/ui/FocusStep.h"
 
@@ -10,17 +10,25 @@ namespace quarnell {
 
 AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {}
 
-void AnswerBox::setDropHover(bool hover) { setLook(kDropHover, hover); }
+void AnswerBox::setDropHover(bool hover) {
+    dropHover_ = hover;
+    applyLook();
+}
 
-void AnswerBox::showDropped() { setLook(kDropped, true); }
+void AnswerBox::showDropped() {
+    dropped_ = true;
+    applyLook();
+}
 
-// The window's style sheet colours the box by these properties.
-void AnswerBox::setLook(const char* property, bool on) {
-    if (this->property(property).toBool() == on) return;
-    setProperty(property, on);
-    style()->unpolish(this);
-    style()->polish(this);
-    update();
+void AnswerBox::applyLook() {
+    QPalette colours = QApplication::palette(this);
+    if (dropHover_) {
+        colours.setColor(QPalette::Base, colours.color(QPalette::Highlight));
+        colours.setColor(QPalette::Text, colours.color(QPalette::Window));
+    } else if (dropped_) {
+        colours.setColor(QPalette::Text, colours.color(QPalette::Highlight));
+    }
+    setPalette(colours);
 }
 
 void AnswerBox::mousePressEvent(QMouseEvent* event) {

@@ -10,10 +10,6 @@ class AnswerBox : public QLineEdit {
     Q_OBJECT
 
   public:
-    // Style-sheet properties: a selection is carried over the box / the box was filled by a drop.
-    static constexpr const char* kDropHover = "dropHover";
-    static constexpr const char* kDropped = "dropped";
-
     explicit AnswerBox(QWidget* parent = nullptr);
 
     // Painted in the highlight colour while a selection is carried over it.
@@ -32,7 +28,10 @@ class AnswerBox : public QLineEdit {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void setLook(const char* property, bool on);
+    void applyLook();
+
+    bool dropHover_ = false;
+    bool dropped_ = false;
 };
 
 }  // namespace quarnell

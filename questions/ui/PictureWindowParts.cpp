@@ -1,7 +1,9 @@
 #include "questions/ui/PictureWindowParts.h"
 
 #include <QBoxLayout>
+#include <QColor>
 #include <QDialog>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,10 +15,13 @@ namespace quarnell {
 
 namespace {
 
-QString pictureWindowStyleSheet() {
+const QColor kWindowColour(238, 241, 246);
+const QColor kPictureAreaColour(192, 192, 192);
+
+// Only the few command buttons carry a style sheet: one on the window would restyle every
+// statement, box and piece and make opening the window several times slower.
+QString commandButtonStyle() {
     return QStringLiteral(
-               "QDialog { background: #eef1f6; }"
-               "QScrollArea { background: #c0c0c0; border: 1px solid #d5dbe6; }"
                "QPushButton { background: %1; color: #ffffff; font-weight: bold; border: none;"
                "  border-radius: 5px; padding: 6px 22px; }"
                "QPushButton:hover { background: #4e66a6; }"
@@ -27,12 +32,18 @@ QString pictureWindowStyleSheet() {
 
 }  // namespace
 
-void preparePictureWindow(QDialog& window, const QString& name, const QString& caption,
-                          const QString& extraStyle) {
+void preparePictureWindow(QDialog& window, const QString& name, const QString& caption) {
     window.setObjectName(name);
     window.setWindowTitle(caption);
     window.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    window.setStyleSheet(pictureWindowStyleSheet() + extraStyle);
+    fillBackground(window, kWindowColour);
+}
+
+void fillBackground(QWidget& widget, const QColor& colour) {
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::Window, colour);
+    widget.setPalette(colours);
+    widget.setAutoFillBackground(true);
 }
 
 QString indexedName(const char* group, size_t index) {
@@ -44,6 +55,7 @@ QScrollArea* pictureScrollArea(const QString& name, QWidget* content, QWidget* p
     area->setObjectName(name);
     area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     area->setWidget(content);
+    fillBackground(*area->viewport(), kPictureAreaColour);
     area->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll1"));
     area->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
     return area;
@@ -58,6 +70,7 @@ QPushButton* commandButton(const QString& name, const QString& caption, QWidget*
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(commandButtonStyle());
     return button;
 }
 

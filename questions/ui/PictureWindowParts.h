@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 class QBoxLayout;
+class QColor;
 class QDialog;
 class QPushButton;
 class QScrollArea;
@@ -14,9 +15,11 @@ class QWidget;
 namespace quarnell {
 
 // What the picture-question windows share: their look, the scroll area a picture sits in, and
-// their command buttons. The window gets its name, caption and look; extraStyle adds its own rules.
-void preparePictureWindow(QDialog& window, const QString& name, const QString& caption,
-                          const QString& extraStyle = {});
+// their command buttons. The window gets its name, caption and background.
+void preparePictureWindow(QDialog& window, const QString& name, const QString& caption);
+
+// Fills the widget with one colour (picture areas, columns, the heading strip).
+void fillBackground(QWidget& widget, const QColor& colour);
 
 // The name of member `index` of an indexed group of controls: "txtBox(3)".
 QString indexedName(const char* group, size_t index);

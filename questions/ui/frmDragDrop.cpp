@@ -49,11 +49,11 @@ class DiagramClicks : public QObject {
 
 frmDragDrop::frmDragDrop(AppState& app, Platform& platform, QWidget* parent)
     : QDialog(parent), app_(app), platform_(platform) {
-    preparePictureWindow(*this, QStringLiteral("frmDragDrop"), QStringLiteral("Drag Drop"),
-                         QStringLiteral("#picParent { background: #ffffff; }"));
+    preparePictureWindow(*this, QStringLiteral("frmDragDrop"), QStringLiteral("Drag Drop"));
 
     picParent_ = new QWidget;
     picParent_->setObjectName(QStringLiteral("picParent"));
+    fillBackground(*picParent_, Qt::white);
     picImage_ = new QLabel(picParent_);
     picImage_->setObjectName(QStringLiteral("picImage"));
     picImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -18,13 +18,14 @@ constexpr QSize kPictureArea(657, 409);
 frmPictureResponse::frmPictureResponse(AppState& app, Platform& platform, QWidget* parent)
     : QDialog(parent), app_(app), platform_(platform) {
     preparePictureWindow(*this, QStringLiteral("frmPictureResponse"),
-                         QStringLiteral("Image Viewer"),
-                         QStringLiteral("#picParent, #picImage { background: #ffffff; }"));
+                         QStringLiteral("Image Viewer"));
 
     picImage_ = new QLabel;
     picImage_->setObjectName(QStringLiteral("picImage"));
     picImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fillBackground(*picImage_, Qt::white);
     picParent_ = pictureScrollArea(QStringLiteral("picParent"), picImage_, this);
+    fillBackground(*picParent_->viewport(), Qt::white);
     QPushButton* cmdDone = commandButton(QStringLiteral("cmdDone"), QStringLiteral("&Done"), this);
     cmdDone->setDefault(true);
     connect(cmdDone, &QPushButton::clicked, this, &QDialog::accept);

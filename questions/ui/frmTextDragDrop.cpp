@@ -1,8 +1,10 @@
 #include "questions/ui/frmTextDragDrop.h"
 
 #include <QBoxLayout>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,6 +16,7 @@
 #include "questions/ui/PickableTile.h"
 #include "questions/ui/PictureWindowParts.h"
 #include "questions/ui/QuestionPictureFile.h"
+#include "util/ui/ShellStyle.h"
 
 namespace quarnell {
 
@@ -27,10 +30,16 @@ constexpr int kLineWidth = 352;
 constexpr int kSelectionsWidth = 241;
 constexpr QSize kDesignSize(632, 375);
 constexpr const char* kBoxIndex = "box";
+constexpr QColor kLineColour(214, 30, 30);
 
 QLabel* headingLabel(const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
-    label->setStyleSheet(QStringLiteral("font-weight: bold; color: #ffffff;"));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    QPalette white = label->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(white);
     return label;
 }
 
@@ -39,17 +48,12 @@ QLabel* headingLabel(const QString& caption, QWidget* parent) {
 // The selections are text: nothing here reads a file or shows a message.
 frmTextDragDrop::frmTextDragDrop(AppState&, Platform&, QWidget* parent) : QDialog(parent) {
     preparePictureWindow(*this, QStringLiteral("frmTextDragDrop"),
-                         QStringLiteral("Drag & Drop Question"),
-                         QStringLiteral("#heading { background: #3f548b; }"
-                                        "#frmText, #imgParent { background: #ffffff; }"
-                                        "QLineEdit { padding: 0px 2px; border: 1px solid #7a869f; }"
-                                        "QLineEdit[dropped=\"true\"] { color: palette(highlight); }"
-                                        "QLineEdit[dropHover=\"true\"] { color: palette(window);"
-                                        "  background: palette(highlight); }"));
+                         QStringLiteral("Drag & Drop Question"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     auto* heading = new QFrame(this);
     heading->setObjectName(QStringLiteral("heading"));
+    fillBackground(*heading, kStripColour);
     auto* headingRow = new QHBoxLayout(heading);
     headingRow->addWidget(headingLabel(QStringLiteral("Question"), heading), 3);
     headingRow->addWidget(headingLabel(QStringLiteral("Answer"), heading), 2);
@@ -59,8 +63,10 @@ frmTextDragDrop::frmTextDragDrop(AppState&, Platform&, QWidget* parent) : QDialo
     MainFrame->setObjectName(QStringLiteral("MainFrame"));
     frmText_ = new QWidget;
     frmText_->setObjectName(QStringLiteral("frmText"));
+    fillBackground(*frmText_, Qt::white);
     imgParent_ = new QWidget;
     imgParent_->setObjectName(QStringLiteral("imgParent"));
+    fillBackground(*imgParent_, Qt::white);
     statementArea_ = pictureScrollArea(QStringLiteral("statementArea"), frmText_, MainFrame);
     statementArea_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll2"));
     selectionArea_ = pictureScrollArea(QStringLiteral("selectionArea"), imgParent_, MainFrame);
@@ -119,7 +125,7 @@ void frmTextDragDrop::setImageSetup() {
                       toWholePixels(layout.labelTops[k]));
         auto* line = new QFrame(frmText_);
         line->setObjectName(indexedName("lin", k));
-        line->setStyleSheet(QStringLiteral("background: #d61e1e;"));
+        fillBackground(*line, kLineColour);
         line->setGeometry(0, toWholePixels(layout.lineYs[k]), kLineWidth, 1);
     }
     for (size_t n = 0; n < txtBox_.size(); ++n) {
