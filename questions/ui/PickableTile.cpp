@@ -12,7 +12,8 @@ namespace quarnell {
 
 namespace {
 constexpr int kTextMargin = 4;
-}
+constexpr int kPickedTint = 70;  // alpha of the strip colour over a picked piece
+}  // namespace
 
 PickableTile::PickableTile(const QString& text, QWidget* parent)
     : FocusFramedWidget(parent), text_(text) {
@@ -48,7 +49,11 @@ void PickableTile::paintEvent(QPaintEvent*) {
             painter.drawText(rect(), Qt::AlignCenter, text_);
         } else {
             painter.drawPixmap(0, 0, picture_);
-            if (picked_) painter.fillRect(rect(), QColor(63, 84, 139, 70));
+            if (picked_) {
+                QColor tint = kStripColour;
+                tint.setAlpha(kPickedTint);
+                painter.fillRect(rect(), tint);
+            }
         }
         painter.setPen(picked_ ? QPen(kStripColour, 2, Qt::DashLine) : QPen(Qt::gray));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
