@@ -4,8 +4,13 @@
 
 #include "app/AppState.h"
 #include "platform/Platform.h"
+#include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
+#include "simulation/clsSimulation.h"
+#include "simulation/ui/frmCiscoTerminal.h"
+#include "simulation/ui/frmSimulator.h"
 #include "testing/QuestionKind.h"
+#include "testing/ui/frmQuestion.h"
 
 namespace quarnell {
 
@@ -18,9 +23,26 @@ void announceComingWindow(AppState& app, Platform& platform, const QString& wind
                              app.strAppTitle, PromptIcon::Information);
 }
 
+// A view's right click in a window over the runner opens the main window's pop-up menu.
+template <class Window>
+void passGuardToRunner(Window& window, QWidget& owner) {
+    if (auto* runner = qobject_cast<frmQuestion*>(&owner)) {
+        QObject::connect(&window, &Window::guardTriggered, runner,
+                         &frmQuestion::viewGuardTriggered);
+    }
+}
+
+void openSimulator(AppState& app, Platform& platform, QWidget& owner,
+                   clsSimulation& simulation) {
+    if (app.bReviewMode) simulation.TerminalLock = true;
+    frmSimulator simulator(app, platform, simulation, &owner);
+    passGuardToRunner(simulator, owner);
+    simulator.exec();
+}
+
 }  // namespace
 
-void openInteractiveWindow(AppState& app, Platform& platform, QWidget& /*owner*/,
+void openInteractiveWindow(AppState& app, Platform& platform, QWidget& owner,
                            clsQuestion& question) {
     switch (kindOf(question)) {
         case QuestionKind::HotSpot:
@@ -33,14 +55,14 @@ void openInteractiveWindow(AppState& app, Platform& platform, QWidget& /*owner*/
             announceComingWindow(app, platform, QStringLiteral("Text Drag Drop"));
             break;
         case QuestionKind::Simulation:
-            announceComingWindow(app, platform, QStringLiteral("simulator"));
+            openSimulator(app, platform, owner, static_cast<clsSimulation&>(question));
             break;
         default:
             break;
     }
 }
 
-void openCorrectAnswerWindow(AppState& app, Platform& platform, QWidget& /*owner*/,
+void openCorrectAnswerWindow(AppState& app, Platform& platform, QWidget& owner,
                              clsQuestion& question) {
     switch (kindOf(question)) {
         case QuestionKind::HotSpot:
@@ -48,9 +70,13 @@ void openCorrectAnswerWindow(AppState& app, Platform& platform, QWidget& /*owner
         case QuestionKind::TextDragDrop:
             announceComingWindow(app, platform, QStringLiteral("answer picture"));
             break;
-        case QuestionKind::Simulation:
-            announceComingWindow(app, platform, QStringLiteral("router console answer"));
+        case QuestionKind::Simulation: {
+            frmCiscoTerminal terminal(platform, &owner);
+            passGuardToRunner(*terminal.web(), owner);
+            terminal.populate_answer(static_cast<clsSimulation&>(question).getAns());
+            terminal.exec();
             break;
+        }
         default:
             break;
     }

@@ -153,6 +153,19 @@ TEST_P(KindDisplayTest, ShowsTheKindsOwnPromptAndControls) {
     EXPECT_EQ(popUp->text(), QLatin1String(c.popUpCaption));
     EXPECT_TRUE(popUp->hasFocus());
 
+    if (QLatin1String(c.popUpCaption) == QLatin1String("Interactive Question")) {
+        // The simulator opens over the runner; Cancel leaves the exam where it was.
+        QString opened;
+        ModalScript candidate({[&opened](QDialog& dialog) {
+            opened = dialog.objectName();
+            dialog.reject();
+        }});
+        QTest::mouseClick(popUp, Qt::LeftButton);
+        EXPECT_EQ(opened, QStringLiteral("frmSimulator"));
+        EXPECT_TRUE(services.messages.shown().empty());
+        EXPECT_EQ(told.testClosed, 0);
+        return;
+    }
     // The kind's own window is not there yet: the button says so and the exam goes on.
     QTest::mouseClick(popUp, Qt::LeftButton);
     ASSERT_EQ(services.messages.shown().size(), 1u);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <QString>
+
+class QBoxLayout;
+class QPushButton;
+
+namespace quarnell {
+
+// The frame of the simulator's small dialogs: a caption, a fixed size, no minimise, maximise
+// or close box; the window places them centred over their owner. Called once the layout is set.
+void frameFixedDialog(QDialog& dialog, const char* objectName, const QString& caption);
+
+// A dialog button with its control name.
+QPushButton* dialogButton(const QString& caption, const char* objectName, QWidget* parent);
+
+// The row of buttons at a dialog's foot, right-aligned.
+QBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
+
+// The picture of a console connection (a terminal on a cable) the connection dialogs show.
+QPixmap connectionIcon(qreal pixelRatio);
+
+}  // namespace quarnell
