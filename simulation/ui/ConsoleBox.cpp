@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTextBlock>
 #include <QTextCursor>
 
 #include "platform/ui/QtText.h"
