@@ -47,6 +47,11 @@ ConsoleBox::ConsoleBox(RouterConsole& console, QWidget* parent)
     terminal.setStyleHint(QFont::TypeWriter);
     terminal.setPointSize(10);
     setFont(terminal);
+    // The colours of a terminal window.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, QColor(18, 24, 32));
+    colours.setColor(QPalette::Text, QColor(214, 228, 206));
+    setPalette(colours);
     setUndoRedoEnabled(false);
     setTabChangesFocus(false);
     setAcceptDrops(false);

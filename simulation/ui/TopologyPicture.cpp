@@ -37,14 +37,19 @@ QPointF hostTop(const HostZone& zone) {
 
 // The routers and switches, in picture pixels: three routers joined by serial lines, each with
 // a switch below it that serves two of the hosts.
+// Each caption stands beside its device, clear of the cables.
+enum class Side { Left, Right, Above };
 struct Device {
     QPointF centre;
     const char* name;
+    Side side;
 };
-constexpr Device kRouters[] = {{{84, 112}, "Router_1"}, {{240, 44}, "Router_2"},
-                               {{397, 112}, "Router_3"}};
-constexpr Device kSwitches[] = {{{84, 205}, "Switch_1"}, {{240, 112}, "Switch_2"},
-                                {{397, 205}, "Switch_3"}};
+constexpr Device kRouters[] = {{{84, 112}, "Router_1", Side::Left},
+                               {{240, 44}, "Router_2", Side::Above},
+                               {{397, 112}, "Router_3", Side::Right}};
+constexpr Device kSwitches[] = {{{84, 205}, "Switch_1", Side::Left},
+                                {{240, 112}, "Switch_2", Side::Right},
+                                {{397, 205}, "Switch_3", Side::Right}};
 
 void drawRouter(QPainter& painter, QPointF centre) {
     const QRectF body(centre.x() - 22, centre.y() - 10, 44, 20);
@@ -97,10 +102,26 @@ void drawHost(QPainter& painter, QPointF top) {
     painter.drawRoundedRect(QRectF(top.x() - 15, monitor.bottom() + 5, 30, 5), 2, 2);
 }
 
-void drawCaption(QPainter& painter, QPointF centre, qreal below, const char* name) {
+void drawCaption(QPainter& painter, const Device& device) {
+    constexpr qreal kWidth = 80;
+    constexpr qreal kHeight = 14;
+    constexpr qreal kGap = 28;
+    const QPointF c = device.centre;
     painter.setPen(kCaption);
-    const QRectF line(centre.x() - 40, centre.y() + below, 80, 14);
-    painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(name));
+    switch (device.side) {
+        case Side::Left:
+            painter.drawText(QRectF(c.x() - kGap - kWidth, c.y() - kHeight / 2, kWidth, kHeight),
+                             Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(device.name));
+            break;
+        case Side::Right:
+            painter.drawText(QRectF(c.x() + kGap, c.y() - kHeight / 2, kWidth, kHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(device.name));
+            break;
+        case Side::Above:
+            painter.drawText(QRectF(c.x() - kWidth / 2, c.y() - kGap - kHeight, kWidth, kHeight),
+                             Qt::AlignHCenter | Qt::AlignBottom, QString::fromLatin1(device.name));
+            break;
+    }
 }
 
 void drawCables(QPainter& painter) {
@@ -145,11 +166,11 @@ void TopologyPicture::paintEvent(QPaintEvent*) {
     drawCables(painter);
     for (const Device& router : kRouters) {
         drawRouter(painter, router.centre);
-        drawCaption(painter, router.centre, 13, router.name);
+        drawCaption(painter, router);
     }
     for (const Device& networkSwitch : kSwitches) {
         drawSwitch(painter, networkSwitch.centre);
-        drawCaption(painter, networkSwitch.centre, 11, networkSwitch.name);
+        drawCaption(painter, networkSwitch);
     }
     for (const HostZone& zone : kHostZones) drawHost(painter, hostTop(zone));
 }
