@@ -14,6 +14,7 @@
 #include "LoadedContent.h"
 #include "MemoryBench.h"
 #include "SaveBench.h"
+#include "SimulatorBench.h"
 #include "StartupBench.h"
 #include "StartupPaintBench.h"
 
@@ -29,6 +30,8 @@ constexpr std::string_view kUsage =
     "  save [RESULTS]      saving a result into a store of RESULTS results (1000)\n"
     "  paint               process start to start page painted, 10000 items, against a bare\n"
     "                      window of about 60 widgets plus the content floor\n"
+    "  simulator           the simulator's console against a bare text widget: a 40-step\n"
+    "                      track typed key by key, six 60-line transcripts opened\n"
     "  generate N DIR      write a synthetic application folder of N items into DIR\n"
     "  --rounds R          timed rounds per measurement, medians are compared (7)\n";
 
@@ -93,7 +96,7 @@ int run(const Arguments& arguments) {
     const bool all = command.empty();
     std::vector<int> counts;
     if ((!all && command != "startup" && command != "memory" && command != "save" &&
-         command != "paint") ||
+         command != "paint" && command != "simulator") ||
         !toCounts(arguments.operands, counts) || (all && !counts.empty()) ||
         (command == "save" && counts.size() > 1)) {
         std::cerr << kUsage;
@@ -110,6 +113,7 @@ int run(const Arguments& arguments) {
         met = runSaveBench(storedResults, arguments.rounds, std::cout) && met;
     if (all || command == "paint")
         met = runStartupPaintBench(10000, arguments.rounds, std::cout) && met;
+    if (all || command == "simulator") met = runSimulatorBench(arguments.rounds, std::cout) && met;
     std::cout << (met ? "all targets met\n" : "a target was missed\n");
     return met ? 0 : kMissed;
 }
