@@ -25,9 +25,13 @@ ConsoleKey consoleKeyOf(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Left:
         case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
             return {Kind::Arrow, {}};
+        case Qt::Key_Up:
+            return {Kind::Up, {}};
+        case Qt::Key_Down:
+            return {Kind::Down, {}};
+        case Qt::Key_Tab:
+            return {Kind::Tab, {}};
         case Qt::Key_Backspace:
             return {Kind::Backspace, {}};
         case Qt::Key_Return:

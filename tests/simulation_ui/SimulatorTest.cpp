@@ -270,6 +270,30 @@ TEST_F(SimulatorTest, ReviewExploresWithoutOkOrTyping) {
     EXPECT_TRUE(consoleText().endsWith(QStringLiteral("Router#")));
 }
 
+TEST_F(SimulatorTest, UnderRouterMatchingTheConsoleTypesLikeARouter) {
+    std::string item = simulationItem();
+    item.replace(item.find("<SupportedCommands>"), std::string_view("<SupportedCommands>").size(),
+                 "<SupportedCommands matching=\"router\">");
+    ASSERT_TRUE(question.initializeQuestion(item));
+    openSimulator();
+    startConsole("Host_1");
+    typeLine(QStringLiteral("en"));
+    QTest::keyClicks(txtCisco, QStringLiteral("conf"));
+    QTest::keyClick(txtCisco, Qt::Key_Tab);
+    EXPECT_TRUE(consoleText().endsWith(QStringLiteral("Router#configure ")));
+    EXPECT_EQ(simulator->focusWidget(), txtCisco);
+    QTest::keyClick(txtCisco, Qt::Key_Up);
+    EXPECT_TRUE(consoleText().endsWith(QStringLiteral("Router#en")));
+    QTest::keyClick(txtCisco, Qt::Key_Down);
+    typeLine(QStringLiteral("co"));
+    EXPECT_TRUE(consoleText().endsWith(QStringLiteral("% Ambiguous command:  \"co\"\nRouter#")));
+    EXPECT_TRUE(messages().empty());
+    typeLine(QStringLiteral("conf t"));
+    typeLine(QStringLiteral("hostname R1"));
+    EXPECT_FALSE(consoleInFront());
+    EXPECT_TRUE(question.myTerminal.CorrectAnswer);
+}
+
 TEST_F(SimulatorTest, TheRightButtonInTheConsoleAsksForTheMainMenu) {
     startConsole("Host_1");
     QSignalSpy guard(simulator.get(), &frmSimulator::guardTriggered);
