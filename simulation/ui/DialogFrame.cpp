@@ -1,6 +1,7 @@
 #include "simulation/ui/DialogFrame.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -28,6 +29,23 @@ QBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
     row->addStretch();
     for (QPushButton* button : buttons) row->addWidget(button);
     return row;
+}
+
+OkCancel okCancelButtons(QDialog& dialog, const char* okName, const char* cancelName) {
+    const OkCancel buttons{dialogButton(QStringLiteral("OK"), okName, &dialog),
+                           dialogButton(QStringLiteral("Cancel"), cancelName, &dialog)};
+    buttons.ok->setDefault(true);
+    QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return buttons;
+}
+
+QBoxLayout* connectionHeading(QWidget* text) {
+    auto* icon = new QLabel(text->parentWidget());
+    icon->setPixmap(connectionIcon(text->devicePixelRatioF()));
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(icon);
+    heading->addWidget(text, 1);
+    return heading;
 }
 
 QPixmap connectionIcon(qreal pixelRatio) {

@@ -19,6 +19,16 @@ QPushButton* dialogButton(const QString& caption, const char* objectName, QWidge
 // The row of buttons at a dialog's foot, right-aligned.
 QBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
 
+// A dialog's OK (the default button) and Cancel (closes it); the caller decides what OK does.
+struct OkCancel {
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+OkCancel okCancelButtons(QDialog& dialog, const char* okName, const char* cancelName);
+
+// The heading of the connection dialogs: the connection's picture beside a text.
+QBoxLayout* connectionHeading(QWidget* text);
+
 // The picture of a console connection (a terminal on a cable) the connection dialogs show.
 QPixmap connectionIcon(qreal pixelRatio);
 

@@ -14,12 +14,6 @@ namespace quarnell {
 frmCiscoTerminalConfiguration::frmCiscoTerminalConfiguration(AppState& app, Platform& platform,
                                                              QWidget* parent)
     : QDialog(parent), app_(app), platform_(platform) {
-    auto* icon = new QLabel(this);
-    icon->setPixmap(connectionIcon(devicePixelRatioF()));
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(icon);
-    heading->addWidget(new QLabel(QStringLiteral("New Connection"), this), 1);
-
     txtName_ = new QLineEdit(this);
     txtName_->setObjectName(QStringLiteral("txtName"));
     auto* picIcon = new QLabel(this);
@@ -30,19 +24,16 @@ frmCiscoTerminalConfiguration::frmCiscoTerminalConfiguration(AppState& app, Plat
     form->addRow(QStringLiteral("Name:"), txtName_);
     form->addRow(QStringLiteral("Icon:"), picIcon);
 
-    QPushButton* cmdOK = dialogButton(QStringLiteral("OK"), "cmdOK", this);
-    QPushButton* cmdCancel = dialogButton(QStringLiteral("Cancel"), "cmdCancel", this);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &frmCiscoTerminalConfiguration::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancel buttons = okCancelButtons(*this, "cmdOK", "cmdCancel");
+    connect(buttons.ok, &QPushButton::clicked, this, &frmCiscoTerminalConfiguration::cmdOK_Click);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 16, 18, 14);
-    column->addLayout(heading);
+    column->addLayout(connectionHeading(new QLabel(QStringLiteral("New Connection"), this)));
     column->addWidget(new QLabel(
         QStringLiteral("Enter a name and choose an icon for the connection:"), this));
     column->addLayout(form);
-    column->addLayout(buttonRow({cmdOK, cmdCancel}));
+    column->addLayout(buttonRow({buttons.ok, buttons.cancel}));
     frameFixedDialog(*this, "frmCiscoTerminalConfiguration",
                      QStringLiteral("Connection Description"));
 }

@@ -15,13 +15,8 @@ namespace quarnell {
 frmConnectionConfiguration::frmConnectionConfiguration(const QString& connectionName,
                                                        QWidget* parent)
     : QDialog(parent) {
-    auto* icon = new QLabel(this);
-    icon->setPixmap(connectionIcon(devicePixelRatioF()));
     auto* Label1 = new QLabel(connectionName, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(icon);
-    heading->addWidget(Label1, 1);
 
     // The dialling details belong to a modem line; a console cable has none.
     auto* Combo1 = new QComboBox(this);
@@ -45,19 +40,16 @@ frmConnectionConfiguration::frmConnectionConfiguration(const QString& connection
     form->addRow(QStringLiteral("Phone number"), Text1);
     form->addRow(QStringLiteral("Connect using:"), Combo2_);
 
-    QPushButton* OKButton = dialogButton(QStringLiteral("OK"), "OKButton", this);
-    QPushButton* CancelButton = dialogButton(QStringLiteral("Cancel"), "CancelButton", this);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &frmConnectionConfiguration::OKButton_Click);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancel buttons = okCancelButtons(*this, "OKButton", "CancelButton");
+    connect(buttons.ok, &QPushButton::clicked, this, &frmConnectionConfiguration::OKButton_Click);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 16, 18, 14);
-    column->addLayout(heading);
+    column->addLayout(connectionHeading(Label1));
     column->addWidget(new QLabel(
         QStringLiteral("Enter details for the phone number you want to dial:"), this));
     column->addLayout(form);
-    column->addLayout(buttonRow({OKButton, CancelButton}));
+    column->addLayout(buttonRow({buttons.ok, buttons.cancel}));
     frameFixedDialog(*this, "frmConnectionConfiguration", QStringLiteral("Connect to"));
 }
 

@@ -41,15 +41,12 @@ frmIPConfiguration::frmIPConfiguration(clsCCNAHost& host, bool readOnly, QWidget
     auto* tabs = new QTabWidget(this);
     tabs->addTab(general, QStringLiteral("General"));
 
-    QPushButton* cmdOK = dialogButton(QStringLiteral("OK"), "cmdOK", this);
-    QPushButton* cmdCancel = dialogButton(QStringLiteral("Cancel"), "cmdCancel", this);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &frmIPConfiguration::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancel buttons = okCancelButtons(*this, "cmdOK", "cmdCancel");
+    connect(buttons.ok, &QPushButton::clicked, this, &frmIPConfiguration::cmdOK_Click);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(tabs);
-    column->addLayout(buttonRow({cmdOK, cmdCancel}));
+    column->addLayout(buttonRow({buttons.ok, buttons.cancel}));
     frameFixedDialog(*this, "frmIPConfiguration", QStringLiteral("IP Configuration"));
 }
 

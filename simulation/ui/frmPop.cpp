@@ -45,12 +45,9 @@ frmPop::frmPop(QWidget* parent) : QDialog(parent) {
     column->addSpacing(6);
     column->addWidget(separator);
 
-    QPushButton* cmdOK = dialogButton(QStringLiteral("OK"), "cmdOK", this);
-    QPushButton* cmdCancel = dialogButton(QStringLiteral("Cancel"), "cmdCancel", this);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    column->addLayout(buttonRow({cmdOK, cmdCancel}));
+    const OkCancel buttons = okCancelButtons(*this, "cmdOK", "cmdCancel");
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+    column->addLayout(buttonRow({buttons.ok, buttons.cancel}));
     frameFixedDialog(*this, "frmPop", QStringLiteral("Options"));
 }
 

@@ -60,17 +60,14 @@ frmPortConfiguration::frmPortConfiguration(const QString& caption, QWidget* pare
     auto* tabs = new QTabWidget(this);
     tabs->addTab(settings, QStringLiteral("Port Settings"));
 
-    QPushButton* OKButton = dialogButton(QStringLiteral("OK"), "OKButton", this);
-    QPushButton* CancelButton = dialogButton(QStringLiteral("Cancel"), "CancelButton", this);
+    const OkCancel buttons = okCancelButtons(*this, "OKButton", "CancelButton");
     QPushButton* cmdApply = dialogButton(QStringLiteral("Apply"), "cmdApply", this);
-    OKButton->setDefault(true);
     cmdApply->setEnabled(false);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(tabs);
-    column->addLayout(buttonRow({OKButton, CancelButton, cmdApply}));
+    column->addLayout(buttonRow({buttons.ok, buttons.cancel, cmdApply}));
     frameFixedDialog(*this, "frmPortConfiguration", caption);
 }
 

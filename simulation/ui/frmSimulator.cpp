@@ -10,6 +10,7 @@
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "simulation/ui/ConsoleBox.h"
+#include "simulation/ui/DialogFrame.h"
 #include "simulation/ui/TopologyPicture.h"
 #include "simulation/ui/frmCiscoTerminalConfiguration.h"
 #include "simulation/ui/frmIPConfiguration.h"
@@ -34,13 +35,6 @@ QPlainTextEdit* readOnlyText(const std::string& text, const char* objectName, QW
     box->setObjectName(QLatin1String(objectName));
     box->setReadOnly(true);
     return box;
-}
-
-QPushButton* windowButton(const QString& caption, const char* objectName, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setMinimumWidth(110);
-    return button;
 }
 
 // Something a Reset would delete: a saved response, or a host the candidate worked on.
@@ -128,13 +122,14 @@ void frmSimulator::buildPanes() {
 }
 
 QLayout* frmSimulator::buildButtons() {
-    cmdTopology_ = windowButton(kHideTopology, "cmdTopology", this);
-    cmdReset_ = windowButton(QStringLiteral("Reset"), "cmdReset", this);
-    cmdOK_ = windowButton(QStringLiteral("OK"), "cmdOK", this);
-    cmdCancel_ = windowButton(QStringLiteral("Cancel"), "cmdCancel", this);
+    cmdTopology_ = dialogButton(kHideTopology, "cmdTopology", this);
+    cmdReset_ = dialogButton(QStringLiteral("Reset"), "cmdReset", this);
+    cmdOK_ = dialogButton(QStringLiteral("OK"), "cmdOK", this);
+    cmdCancel_ = dialogButton(QStringLiteral("Cancel"), "cmdCancel", this);
     // Enter belongs to the console; no button takes it.
     for (QPushButton* button : {cmdTopology_, cmdReset_, cmdOK_, cmdCancel_}) {
         button->setAutoDefault(false);
+        button->setMinimumWidth(110);
     }
     connect(cmdTopology_, &QPushButton::clicked, this, &frmSimulator::cmdTopology_Click);
     connect(cmdReset_, &QPushButton::clicked, this, &frmSimulator::cmdReset_Click);
