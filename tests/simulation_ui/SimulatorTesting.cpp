@@ -41,13 +41,15 @@ void SimulatorTest::openSimulator() {
     txtCisco = simulator->findChild<QPlainTextEdit*>(QStringLiteral("txtCisco"));
 }
 
-void SimulatorTest::hover(QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(picture, &move);
+void pointAt(QWidget& picture, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, picture.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&picture, &move);
 }
 
-QPoint SimulatorTest::middleOf(const std::string& host) {
+void SimulatorTest::hover(QPoint at) { pointAt(*picture, at); }
+
+QPoint middleOf(const std::string& host) {
     for (const HostZone& zone : kHostZones) {
         if (zone.host == host) {
             return QPoint(zone.left + zone.right, zone.top + zone.bottom) / (2 * kTwipsPerPixel);

@@ -24,6 +24,11 @@ namespace quarnell::test {
 // hidden rather than closed, so the same dialog may come again.
 ModalScript::Action chooseOption(const char* option);
 
+// The pointer moved over a point of a simulator's topology picture (pixels).
+void pointAt(QWidget& picture, QPoint at);
+// The middle of a host's hot zone ("Host_1" ... "Host_6"), in pixels.
+QPoint middleOf(const std::string& host);
+
 // The simulator over the test's simulation item (Host_3 disabled, Host_4 not valid), shown, and
 // the candidate's hands on it.
 class SimulatorTest : public ::testing::Test {
@@ -36,8 +41,6 @@ class SimulatorTest : public ::testing::Test {
 
     // The pointer over a point of the topology picture (pixels).
     void hover(QPoint at);
-    // The middle of a host's hot zone ("Host_1" ... "Host_6").
-    static QPoint middleOf(const std::string& host);
     // Clicks a host and takes the option in the Options dialog.
     void chooseForHost(const std::string& host, const char* option);
     // Opens the console of a host through its Options dialog and presses Enter on the banner.
