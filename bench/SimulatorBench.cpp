@@ -47,7 +47,8 @@ std::string simulationItem() {
                std::string(kBanner) +
                "</Terminal><Properties><Property type=\"IP address\" value=\"10.0." + n +
                ".2\"/><Property type=\"Subnet mask\" value=\"255.255.255.0\"/><Property "
-               "type=\"Default gateway\" value=\"10.0." + n + ".1\"/></Properties></Component>";
+               "type=\"Default gateway\" value=\"10.0." +
+               n + ".1\"/></Properties></Component>";
     }
     xml += "</Network><SupportedCommands><Track>";
     for (int step = 1; step <= kTrackSteps; ++step) {
@@ -63,7 +64,8 @@ std::string simulationItem() {
 struct QuietPlatform : MessageBoxes, SettingsStore, Shell, HelpViewer {
     void inform(std::string_view, std::string_view, PromptIcon) override {}
     int ask(std::string_view, std::string_view, PromptIcon) override { return kReplyNo; }
-    std::string value(std::string_view, std::string_view, std::string_view fallback) const override {
+    std::string value(std::string_view, std::string_view,
+                      std::string_view fallback) const override {
         return std::string(fallback);
     }
     void setValue(std::string_view, std::string_view, std::string_view) override {}
@@ -108,13 +110,12 @@ std::vector<QString> repliesOfTrack(clsSimulation& question) {
     size_t shown = console.text().size();
     const QString keys = keysOfTrack();
     for (const QChar typed : keys) {
-        const ConsoleKey key = typed == u'\r' ? ConsoleKey{ConsoleKey::Kind::Enter, {}}
-                                              : ConsoleKey{ConsoleKey::Kind::Character,
-                                                           toStdString(QString(typed))};
+        const ConsoleKey key =
+            typed == u'\r' ? ConsoleKey{ConsoleKey::Kind::Enter, {}}
+                           : ConsoleKey{ConsoleKey::Kind::Character, toStdString(QString(typed))};
         console.press(key);
         if (typed == u'\r') {
-            replies.push_back(toQString(
-                replaceAll(console.text().substr(shown), "\r\n", "\n")));
+            replies.push_back(toQString(replaceAll(console.text().substr(shown), "\r\n", "\n")));
         }
         shown = console.text().size();
     }
@@ -157,8 +158,7 @@ std::shared_ptr<void> appendToBareBox(const QString& keys, const std::vector<QSt
 Comparison compareTyping(Bench& bench, int rounds) {
     const QString keys = keysOfTrack();
     const std::vector<QString> replies = repliesOfTrack(bench.question);
-    const QString banner =
-        toQString(replaceAll(std::string(kBanner), "Press", "\n\nPress"));
+    const QString banner = toQString(replaceAll(std::string(kBanner), "Press", "\n\nPress"));
     return compareTimes(
         "typing a " + std::to_string(kTrackSteps) + "-step track key by key", rounds, kTarget,
         [&] {
@@ -182,8 +182,8 @@ Comparison compareOpening(Bench& bench, int rounds) {
     }
     const QString shown = toQString(replaceAll(text, "\r\n", "\n"));
     return compareTimes(
-        "opening the simulator, 6 hosts of " + std::to_string(kTranscriptLines) + " lines",
-        rounds, kTarget,
+        "opening the simulator, 6 hosts of " + std::to_string(kTranscriptLines) + " lines", rounds,
+        kTarget,
         [&] {
             auto simulator =
                 std::make_shared<frmSimulator>(bench.app, bench.platform, bench.question);

@@ -33,7 +33,8 @@ std::string lowered(std::string_view text) {
 }
 
 bool startsWithFolded(std::string_view text, std::string_view prefix) {
-    return prefix.size() <= text.size() && lowered(text.substr(0, prefix.size())) == lowered(prefix);
+    return prefix.size() <= text.size() &&
+           lowered(text.substr(0, prefix.size())) == lowered(prefix);
 }
 
 bool allDigits(std::string_view text) {
@@ -54,8 +55,8 @@ bool isAddress(std::string_view text) {
 }
 
 constexpr std::array<std::string_view, 9> kInterfaceTypes = {
-    "GigabitEthernet", "FastEthernet", "Ethernet",     "Serial",            "Loopback",
-    "Vlan",            "Tunnel",       "Port-channel", "TenGigabitEthernet"};
+    "GigabitEthernet", "FastEthernet", "Ethernet",          "Serial", "Loopback", "Vlan",
+    "Tunnel",          "Port-channel", "TenGigabitEthernet"};
 
 std::vector<std::string_view> interfaceTypesStartingWith(std::string_view prefix) {
     std::vector<std::string_view> types;
@@ -75,75 +76,194 @@ bool isInterfaceNumber(std::string_view text) {
 }
 
 // The commands of each mode, with the neighbours that make short prefixes ambiguous.
-const std::vector<std::string_view> kShowCommands = {
-    "show running-config", "show startup-config", "show version", "show clock", "show history",
-    "show users", "show flash", "show arp", "show ip interface", "show ip interface brief",
-    "show ip interface INTERFACE", "show ip route", "show ip protocols", "show ip ospf neighbor",
-    "show ip ospf interface", "show ip dhcp binding", "show ip dhcp pool",
-    "show ip nat translations", "show ip ssh", "show interfaces", "show interfaces INTERFACE",
-    "show vlan brief", "show cdp neighbors", "show access-lists", "show ssh",
-    "show controllers INTERFACE"};
+const std::vector<std::string_view> kShowCommands = {"show running-config",
+                                                     "show startup-config",
+                                                     "show version",
+                                                     "show clock",
+                                                     "show history",
+                                                     "show users",
+                                                     "show flash",
+                                                     "show arp",
+                                                     "show ip interface",
+                                                     "show ip interface brief",
+                                                     "show ip interface INTERFACE",
+                                                     "show ip route",
+                                                     "show ip protocols",
+                                                     "show ip ospf neighbor",
+                                                     "show ip ospf interface",
+                                                     "show ip dhcp binding",
+                                                     "show ip dhcp pool",
+                                                     "show ip nat translations",
+                                                     "show ip ssh",
+                                                     "show interfaces",
+                                                     "show interfaces INTERFACE",
+                                                     "show vlan brief",
+                                                     "show cdp neighbors",
+                                                     "show access-lists",
+                                                     "show ssh",
+                                                     "show controllers INTERFACE"};
 
 std::vector<std::string_view> withShow(std::vector<std::string_view> commands) {
     commands.insert(commands.end(), kShowCommands.begin(), kShowCommands.end());
     return commands;
 }
 
-const std::vector<std::string_view> kUserExec = withShow({
-    "enable", "disable", "exit", "logout", "connect WORD", "ping WORD", "telnet WORD",
-    "traceroute WORD", "terminal length <0-512>", "terminal monitor"});
+const std::vector<std::string_view> kUserExec =
+    withShow({"enable", "disable", "exit", "logout", "connect WORD", "ping WORD", "telnet WORD",
+              "traceroute WORD", "terminal length <0-512>", "terminal monitor"});
 
-const std::vector<std::string_view> kPrivilegedExec = withShow({
-    "enable", "disable", "exit", "logout", "connect WORD", "ping WORD", "telnet WORD",
-    "traceroute WORD", "terminal length <0-512>", "terminal monitor", "configure terminal",
-    "configure memory", "configure network", "copy running-config startup-config",
-    "copy startup-config running-config", "copy running-config tftp", "clock set LINE",
-    "clear counters", "clear arp-cache", "clear ip route WORD", "debug ip packet",
-    "debug ip ospf events", "undebug all", "erase startup-config", "reload", "write memory",
-    "write erase", "dir", "delete WORD"});
+const std::vector<std::string_view> kPrivilegedExec =
+    withShow({"enable",
+              "disable",
+              "exit",
+              "logout",
+              "connect WORD",
+              "ping WORD",
+              "telnet WORD",
+              "traceroute WORD",
+              "terminal length <0-512>",
+              "terminal monitor",
+              "configure terminal",
+              "configure memory",
+              "configure network",
+              "copy running-config startup-config",
+              "copy startup-config running-config",
+              "copy running-config tftp",
+              "clock set LINE",
+              "clear counters",
+              "clear arp-cache",
+              "clear ip route WORD",
+              "debug ip packet",
+              "debug ip ospf events",
+              "undebug all",
+              "erase startup-config",
+              "reload",
+              "write memory",
+              "write erase",
+              "dir",
+              "delete WORD"});
 
 const std::vector<std::string_view> kGlobalConfiguration = {
-    "hostname WORD", "enable secret WORD", "enable password WORD",
-    "service password-encryption", "service timestamps", "no service password-encryption",
-    "banner motd LINE", "banner login LINE", "interface INTERFACE", "line vty <0-15>",
-    "line vty <0-15> <0-15>", "line console <0-0>", "line aux <0-0>", "router ospf <1-65535>",
-    "router rip", "router eigrp <1-65535>", "ip route A.B.C.D A.B.C.D A.B.C.D",
-    "ip route A.B.C.D A.B.C.D INTERFACE", "ip domain-name WORD", "ip domain-lookup",
-    "no ip domain-lookup", "ip dhcp pool WORD", "ip dhcp excluded-address A.B.C.D",
-    "ip dhcp excluded-address A.B.C.D A.B.C.D", "ip ssh version <1-2>", "ip name-server A.B.C.D",
-    "ip routing", "ip default-gateway A.B.C.D", "username WORD secret WORD",
-    "username WORD password WORD", "username WORD privilege <0-15> secret WORD",
-    "crypto key generate rsa", "crypto key generate rsa modulus <360-4096>",
-    "access-list <1-2699> permit LINE", "access-list <1-2699> deny LINE", "vlan <1-4094>",
-    "cdp run", "no cdp run", "end", "exit", "do LINE"};
+    "hostname WORD",
+    "enable secret WORD",
+    "enable password WORD",
+    "service password-encryption",
+    "service timestamps",
+    "no service password-encryption",
+    "banner motd LINE",
+    "banner login LINE",
+    "interface INTERFACE",
+    "line vty <0-15>",
+    "line vty <0-15> <0-15>",
+    "line console <0-0>",
+    "line aux <0-0>",
+    "router ospf <1-65535>",
+    "router rip",
+    "router eigrp <1-65535>",
+    "ip route A.B.C.D A.B.C.D A.B.C.D",
+    "ip route A.B.C.D A.B.C.D INTERFACE",
+    "ip domain-name WORD",
+    "ip domain-lookup",
+    "no ip domain-lookup",
+    "ip dhcp pool WORD",
+    "ip dhcp excluded-address A.B.C.D",
+    "ip dhcp excluded-address A.B.C.D A.B.C.D",
+    "ip ssh version <1-2>",
+    "ip name-server A.B.C.D",
+    "ip routing",
+    "ip default-gateway A.B.C.D",
+    "username WORD secret WORD",
+    "username WORD password WORD",
+    "username WORD privilege <0-15> secret WORD",
+    "crypto key generate rsa",
+    "crypto key generate rsa modulus <360-4096>",
+    "access-list <1-2699> permit LINE",
+    "access-list <1-2699> deny LINE",
+    "vlan <1-4094>",
+    "cdp run",
+    "no cdp run",
+    "end",
+    "exit",
+    "do LINE"};
 
-const std::vector<std::string_view> kInterfaceConfiguration = {
-    "ip address A.B.C.D A.B.C.D", "ip address dhcp", "no ip address",
-    "ip helper-address A.B.C.D", "ip nat inside", "ip nat outside", "ip ospf cost <1-65535>",
-    "ip access-group WORD in", "ip access-group WORD out", "shutdown", "no shutdown",
-    "description LINE", "duplex full", "duplex half", "duplex auto", "speed <10-10000>",
-    "speed auto", "switchport mode access", "switchport mode trunk",
-    "switchport access vlan <1-4094>", "encapsulation dot1Q <1-4094>", "clock rate <300-4000000>",
-    "bandwidth <1-10000000>", "cdp enable", "no cdp enable", "interface INTERFACE", "end",
-    "exit", "do LINE"};
+const std::vector<std::string_view> kInterfaceConfiguration = {"ip address A.B.C.D A.B.C.D",
+                                                               "ip address dhcp",
+                                                               "no ip address",
+                                                               "ip helper-address A.B.C.D",
+                                                               "ip nat inside",
+                                                               "ip nat outside",
+                                                               "ip ospf cost <1-65535>",
+                                                               "ip access-group WORD in",
+                                                               "ip access-group WORD out",
+                                                               "shutdown",
+                                                               "no shutdown",
+                                                               "description LINE",
+                                                               "duplex full",
+                                                               "duplex half",
+                                                               "duplex auto",
+                                                               "speed <10-10000>",
+                                                               "speed auto",
+                                                               "switchport mode access",
+                                                               "switchport mode trunk",
+                                                               "switchport access vlan <1-4094>",
+                                                               "encapsulation dot1Q <1-4094>",
+                                                               "clock rate <300-4000000>",
+                                                               "bandwidth <1-10000000>",
+                                                               "cdp enable",
+                                                               "no cdp enable",
+                                                               "interface INTERFACE",
+                                                               "end",
+                                                               "exit",
+                                                               "do LINE"};
 
-const std::vector<std::string_view> kLineConfiguration = {
-    "password WORD", "login", "login local", "no login", "transport input ssh",
-    "transport input telnet", "transport input all", "transport input none",
-    "exec-timeout <0-35791>", "exec-timeout <0-35791> <0-2147483>", "logging synchronous",
-    "access-class WORD in", "history size <0-256>", "line vty <0-15>", "line vty <0-15> <0-15>",
-    "line console <0-0>", "end", "exit", "do LINE"};
+const std::vector<std::string_view> kLineConfiguration = {"password WORD",
+                                                          "login",
+                                                          "login local",
+                                                          "no login",
+                                                          "transport input ssh",
+                                                          "transport input telnet",
+                                                          "transport input all",
+                                                          "transport input none",
+                                                          "exec-timeout <0-35791>",
+                                                          "exec-timeout <0-35791> <0-2147483>",
+                                                          "logging synchronous",
+                                                          "access-class WORD in",
+                                                          "history size <0-256>",
+                                                          "line vty <0-15>",
+                                                          "line vty <0-15> <0-15>",
+                                                          "line console <0-0>",
+                                                          "end",
+                                                          "exit",
+                                                          "do LINE"};
 
 const std::vector<std::string_view> kRouterConfiguration = {
-    "network A.B.C.D", "network A.B.C.D A.B.C.D", "network A.B.C.D A.B.C.D area <0-4294967295>",
-    "network A.B.C.D A.B.C.D area A.B.C.D", "router-id A.B.C.D", "passive-interface INTERFACE",
-    "passive-interface default", "no passive-interface INTERFACE",
-    "default-information originate", "version <1-2>", "auto-summary", "no auto-summary",
-    "redistribute static", "redistribute connected", "end", "exit", "do LINE"};
+    "network A.B.C.D",
+    "network A.B.C.D A.B.C.D",
+    "network A.B.C.D A.B.C.D area <0-4294967295>",
+    "network A.B.C.D A.B.C.D area A.B.C.D",
+    "router-id A.B.C.D",
+    "passive-interface INTERFACE",
+    "passive-interface default",
+    "no passive-interface INTERFACE",
+    "default-information originate",
+    "version <1-2>",
+    "auto-summary",
+    "no auto-summary",
+    "redistribute static",
+    "redistribute connected",
+    "end",
+    "exit",
+    "do LINE"};
 
-const std::vector<std::string_view> kDhcpPoolConfiguration = {
-    "network A.B.C.D", "network A.B.C.D A.B.C.D", "default-router A.B.C.D",
-    "dns-server A.B.C.D", "domain-name WORD", "lease <0-365>", "end", "exit", "do LINE"};
+const std::vector<std::string_view> kDhcpPoolConfiguration = {"network A.B.C.D",
+                                                              "network A.B.C.D A.B.C.D",
+                                                              "default-router A.B.C.D",
+                                                              "dns-server A.B.C.D",
+                                                              "domain-name WORD",
+                                                              "lease <0-365>",
+                                                              "end",
+                                                              "exit",
+                                                              "do LINE"};
 
 bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -155,7 +275,7 @@ bool endsWith(std::string_view text, std::string_view end) {
 struct CommandTree::Walk {
     const Node* at = nullptr;
     CommandParse parse;
-    bool failed = false;     // ambiguous, incomplete or refused before the end
+    bool failed = false;       // ambiguous, incomplete or refused before the end
     std::string_view partial;  // the last word, when it was left for completion
     size_t partialColumn = 0;
 };
@@ -169,11 +289,16 @@ void CommandTree::add(std::string_view syntax) {
     for (const Token& token : tokensOf(syntax)) {
         const std::string_view word = token.text;
         Kind kind = Kind::Keyword;
-        if (word == "WORD") kind = Kind::Word;
-        else if (word == "LINE") kind = Kind::Line;
-        else if (word == "A.B.C.D") kind = Kind::Address;
-        else if (word == "INTERFACE") kind = Kind::Interface;
-        else if (word.front() == '<') kind = Kind::Number;
+        if (word == "WORD")
+            kind = Kind::Word;
+        else if (word == "LINE")
+            kind = Kind::Line;
+        else if (word == "A.B.C.D")
+            kind = Kind::Address;
+        else if (word == "INTERFACE")
+            kind = Kind::Interface;
+        else if (word.front() == '<')
+            kind = Kind::Number;
         auto child = std::find_if(at->children.begin(), at->children.end(),
                                   [word](const Node& node) { return node.label == word; });
         if (child == at->children.end()) {
@@ -239,16 +364,16 @@ CommandTree::Walk CommandTree::walk(std::string_view line, bool lastWordPartial)
             continue;
         }
         const Node* taken = nullptr;
-        for (const Kind kind : {Kind::Number, Kind::Address, Kind::Interface, Kind::Word,
-                                Kind::Line}) {
+        for (const Kind kind :
+             {Kind::Number, Kind::Address, Kind::Interface, Kind::Word, Kind::Line}) {
             const auto child = std::find_if(children.begin(), children.end(),
                                             [kind](const Node& node) { return node.kind == kind; });
             if (child == children.end()) continue;
             if (kind == Kind::Number && !allDigits(token.text)) continue;
             if (kind == Kind::Address && !isAddress(token.text)) continue;
             if (kind == Kind::Interface) {
-                const size_t letters = std::min(token.text.find_first_of("0123456789"),
-                                                token.text.size());
+                const size_t letters =
+                    std::min(token.text.find_first_of("0123456789"), token.text.size());
                 const std::vector<std::string_view> types =
                     interfaceTypesStartingWith(token.text.substr(0, letters));
                 if (letters == 0 || types.empty()) continue;
@@ -278,8 +403,8 @@ CommandTree::Walk CommandTree::walk(std::string_view line, bool lastWordPartial)
     if (tokens.empty() && walk.partial.empty()) {
         walk.parse.outcome = CommandParse::Outcome::Empty;
     } else {
-        walk.parse.outcome = walk.at->canEnd ? CommandParse::Outcome::Complete
-                                             : CommandParse::Outcome::Incomplete;
+        walk.parse.outcome =
+            walk.at->canEnd ? CommandParse::Outcome::Complete : CommandParse::Outcome::Incomplete;
     }
     return walk;
 }

@@ -186,7 +186,8 @@ std::optional<std::string> RouterConsole::routerRefusal() const {
         case CommandParse::Outcome::Empty:
             return std::string(kLineBreak);
         case CommandParse::Outcome::Ambiguous:
-            return "\r\n% Ambiguous command:  \"" + std::string(trimSpaces(currentLine_)) + "\"\r\n";
+            return "\r\n% Ambiguous command:  \"" + std::string(trimSpaces(currentLine_)) +
+                   "\"\r\n";
         case CommandParse::Outcome::Incomplete:
             return std::string("\r\n% Incomplete command.\r\n\r\n");
         case CommandParse::Outcome::Invalid:
@@ -208,7 +209,9 @@ void RouterConsole::showHelp() {
     if (entries.empty()) {
         text_.append("% Unrecognized command").append(kLineBreak);
     } else if (afterSpace) {
-        for (const std::string& entry : entries) text_.append("  ").append(entry).append(kLineBreak);
+        for (const std::string& entry : entries) {
+            text_.append("  ").append(entry).append(kLineBreak);
+        }
     } else {
         for (const std::string& entry : entries) text_.append(entry).append("  ");
         text_.append(kLineBreak);
@@ -218,8 +221,8 @@ void RouterConsole::showHelp() {
 
 void RouterConsole::completeWord() {
     const CommandTree* tree = CommandTree::forPrompt(terminal_.currentPrompt());
-    if (const std::optional<std::string> completed = tree ? tree->complete(currentLine_)
-                                                          : std::nullopt) {
+    if (const std::optional<std::string> completed =
+            tree ? tree->complete(currentLine_) : std::nullopt) {
         replaceLine(*completed);
     }
 }

@@ -106,7 +106,8 @@ const std::string& clsCiscoTerminal::messageOf(int16_t step) const {
 
 bool clsCiscoTerminal::commandMatches(std::string_view typed, int16_t step) const {
     const std::string& expected = myCommands[step - 1];
-    if (const CommandTree* tree = routerMatching_ ? CommandTree::forPrompt(promptOf(step)) : nullptr) {
+    if (const CommandTree* tree =
+            routerMatching_ ? CommandTree::forPrompt(promptOf(step)) : nullptr) {
         const CommandParse wanted = tree->parse(expected);
         if (wanted.outcome == CommandParse::Outcome::Complete) {
             const CommandParse got = tree->parse(typed);

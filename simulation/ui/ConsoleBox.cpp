@@ -61,6 +61,7 @@ ConsoleBox::ConsoleBox(RouterConsole& console, QWidget* parent)
     setAcceptDrops(false);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    viewport()->setCursor(Qt::ArrowCursor);  // a terminal, not an editor: the plain pointer
     showConsoleText();
 }
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "simulation/TopologyZones.h"
 #include "platform/ui/QtText.h"
+#include "simulation/TopologyZones.h"
 
 namespace quarnell {
 
@@ -149,9 +149,9 @@ TopologyPicture::TopologyPicture(QWidget* parent) : QWidget(parent) {
         label->setAlignment(Qt::AlignCenter);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         const QRectF area = zoneRect(zone);
-        label->setGeometry(QRectF(area.left(), area.bottom() - kLabelHeight - 4, area.width(),
-                                  kLabelHeight)
-                               .toAlignedRect());
+        label->setGeometry(
+            QRectF(area.left(), area.bottom() - kLabelHeight - 4, area.width(), kLabelHeight)
+                .toAlignedRect());
         lblHost_[k] = label;
     }
     markHost(QString());

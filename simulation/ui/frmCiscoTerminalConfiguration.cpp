@@ -30,8 +30,8 @@ frmCiscoTerminalConfiguration::frmCiscoTerminalConfiguration(AppState& app, Plat
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 16, 18, 14);
     column->addLayout(connectionHeading(new QLabel(QStringLiteral("New Connection"), this)));
-    column->addWidget(new QLabel(
-        QStringLiteral("Enter a name and choose an icon for the connection:"), this));
+    column->addWidget(
+        new QLabel(QStringLiteral("Enter a name and choose an icon for the connection:"), this));
     column->addLayout(form);
     column->addLayout(buttonRow({buttons.ok, buttons.cancel}));
     frameFixedDialog(*this, "frmCiscoTerminalConfiguration",

@@ -46,8 +46,8 @@ frmConnectionConfiguration::frmConnectionConfiguration(const QString& connection
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 16, 18, 14);
     column->addLayout(connectionHeading(Label1));
-    column->addWidget(new QLabel(
-        QStringLiteral("Enter details for the phone number you want to dial:"), this));
+    column->addWidget(
+        new QLabel(QStringLiteral("Enter details for the phone number you want to dial:"), this));
     column->addLayout(form);
     column->addLayout(buttonRow({buttons.ok, buttons.cancel}));
     frameFixedDialog(*this, "frmConnectionConfiguration", QStringLiteral("Connect to"));

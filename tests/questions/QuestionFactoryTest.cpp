@@ -15,8 +15,8 @@
 #include "questions/clsRedHot.h"
 #include "questions/clsSingleChoice.h"
 #include "questions/clsTextDragAndDrop.h"
-#include "simulation/clsSimulation.h"
 #include "simulation/SimulationItem.h"
+#include "simulation/clsSimulation.h"
 #include "support/TempAppFolder.h"
 
 namespace quarnell {

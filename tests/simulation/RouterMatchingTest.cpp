@@ -63,17 +63,17 @@ TEST(RouterMatchingTest, UniquePrefixesInAnyCaseStandForTheirKeywords) {
         {"R1(config)#", "enable secret Sup3rS3cret", "ena sec Sup3rS3cret", true},
         {"R1(config)#", "enable secret Sup3rS3cret", "ena sec sup3rs3cret", false},
         {"R1(config)#", "hostname R1", "host r1", false},
-        {"R1(config)#", "banner motd #Authorized access only#",
-         "ban motd #Authorized access only#", true},
+        {"R1(config)#", "banner motd #Authorized access only#", "ban motd #Authorized access only#",
+         true},
         {"R1(config)#", "ip route 192.168.3.0 255.255.255.0 10.0.23.3",
          "IP ROUTE 192.168.3.0 255.255.255.0 10.0.23.3", true},
         {"R1(config)#", "ip route 192.168.3.0 255.255.255.0 10.0.23.3",
-         "ip ro 192.168.3.0 255.255.255.0 10.0.23.3", false},  // route, routing
+         "ip ro 192.168.3.0 255.255.255.0 10.0.23.3", false},    // route, routing
         {"R1(config-line)#", "login local", "lo local", false},  // login, logging
         {"R1(config-line)#", "login local", "logi loc", true},
         {"R1(config-line)#", "transport input ssh", "tr in ssh", true},
-        {"R1(config-router)#", "network 10.0.23.0 0.0.0.255 area 0",
-         "net 10.0.23.0 0.0.0.255 a 0", true},
+        {"R1(config-router)#", "network 10.0.23.0 0.0.0.255 area 0", "net 10.0.23.0 0.0.0.255 a 0",
+         true},
         {"R1(config-router)#", "passive-interface GigabitEthernet0/0", "pass g0/0", true},
         {"R1(dhcp-config)#", "default-router 192.168.2.1", "def 192.168.2.1", true},
         {"R1(dhcp-config)#", "dns-server 192.168.2.5", "d 192.168.2.5", false},
@@ -144,8 +144,7 @@ TEST(CommandTreeTest, HelpListsWhatMayComeNextOrWhatAWordCompletesTo) {
         {"R1#", "confgure ", {}},
     };
     for (const HelpCase& c : cases) {
-        EXPECT_EQ(CommandTree::forPrompt(c.prompt)->help(c.line), c.entries)
-            << c.prompt << c.line;
+        EXPECT_EQ(CommandTree::forPrompt(c.prompt)->help(c.line), c.entries) << c.prompt << c.line;
     }
 }
 
@@ -197,15 +196,15 @@ TEST_F(RouterConsoleMatchingTest, RefusedLinesAreAnsweredInTheConsole) {
     EXPECT_EQ(type("conf"), RouterConsole::Reaction::None);
     EXPECT_TRUE(endsWith("Router#conf\r\n% Incomplete command.\r\n\r\nRouter#"));
     EXPECT_EQ(type("conf tremble"), RouterConsole::Reaction::None);
-    EXPECT_TRUE(endsWith("Router#conf tremble\r\n            ^\r\n"
-                         "% Invalid input detected at '^' marker.\r\n\r\nRouter#"));
+    EXPECT_TRUE(
+        endsWith("Router#conf tremble\r\n            ^\r\n"
+                 "% Invalid input detected at '^' marker.\r\n\r\nRouter#"));
     EXPECT_EQ(type(""), RouterConsole::Reaction::None);
     EXPECT_TRUE(endsWith("Router#\r\nRouter#"));
     EXPECT_EQ(terminal.mySteps, 2);
     EXPECT_EQ(console.currentLine(), "");
     // A line the router reads that is not the step's command is the track's own answer.
-    EXPECT_EQ(type("copy running-config startup-config"),
-              RouterConsole::Reaction::CommandNotFound);
+    EXPECT_EQ(type("copy running-config startup-config"), RouterConsole::Reaction::CommandNotFound);
     EXPECT_EQ(console.currentLine(), "copy running-config startup-config");
 }
 
@@ -215,8 +214,9 @@ TEST_F(RouterConsoleMatchingTest, TabQuestionMarkAndHistoryWorkAsOnARouter) {
     key(ConsoleKey::Kind::Tab);
     EXPECT_EQ(console.currentLine(), "configure ");
     type("?", false);
-    EXPECT_TRUE(endsWith("Router#configure ?\r\n  terminal\r\n  memory\r\n  network\r\n\r\n"
-                         "Router#configure "));
+    EXPECT_TRUE(
+        endsWith("Router#configure ?\r\n  terminal\r\n  memory\r\n  network\r\n\r\n"
+                 "Router#configure "));
     type("t");
     EXPECT_EQ(terminal.mySteps, 3);
     type("host", false);

@@ -125,23 +125,20 @@ TEST_F(ConnectionDialogsTest, AnEmptyNameIsAskedForAgain) {
 TEST_F(SimulatorTest, TheOptionsDialogKeepsTheLastChoice) {
     bool firstChecked = true;
     bool secondChecked = false;
-    ModalScript candidate({[&firstChecked](QDialog& dialog) {
-                               firstChecked = dialog.findChild<QRadioButton*>(
-                                                        QStringLiteral("optCiscoTerminal"))
-                                                  ->isChecked();
-                               dialog.findChild<QRadioButton*>(QStringLiteral("optCiscoTerminal"))
-                                   ->setChecked(true);
-                               dialog.reject();
-                               dialog.setProperty("answered", false);
-                           },
-                           [&secondChecked](QDialog& dialog) {
-                               secondChecked = dialog.findChild<QRadioButton*>(
-                                                         QStringLiteral("optCiscoTerminal"))
-                                                   ->isChecked();
-                               EXPECT_FALSE(dialog.findChild<QRadioButton*>(QStringLiteral("optPing"))
-                                                ->isEnabled());
-                               dialog.reject();
-                           }});
+    ModalScript candidate(
+        {[&firstChecked](QDialog& dialog) {
+             firstChecked =
+                 dialog.findChild<QRadioButton*>(QStringLiteral("optCiscoTerminal"))->isChecked();
+             dialog.findChild<QRadioButton*>(QStringLiteral("optCiscoTerminal"))->setChecked(true);
+             dialog.reject();
+             dialog.setProperty("answered", false);
+         },
+         [&secondChecked](QDialog& dialog) {
+             secondChecked =
+                 dialog.findChild<QRadioButton*>(QStringLiteral("optCiscoTerminal"))->isChecked();
+             EXPECT_FALSE(dialog.findChild<QRadioButton*>(QStringLiteral("optPing"))->isEnabled());
+             dialog.reject();
+         }});
     hover(middleOf("Host_1"));
     QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, middleOf("Host_1"));
     QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, middleOf("Host_1"));
@@ -152,8 +149,8 @@ TEST_F(SimulatorTest, TheOptionsDialogKeepsTheLastChoice) {
 }
 
 TEST_F(SimulatorTest, ADisabledTerminalRefusesEveryOption) {
-    for (const char* option : {"optCiscoTerminalConfiguration", "optCiscoTerminal",
-                               "optIPConfiguration"}) {
+    for (const char* option :
+         {"optCiscoTerminalConfiguration", "optCiscoTerminal", "optIPConfiguration"}) {
         chooseForHost("Host_3", option);
     }
     EXPECT_EQ(messages(), std::vector<std::string>(3, "This Terminal is not active"));
@@ -170,18 +167,17 @@ class IPConfigurationTest : public SimulatorTest {
   protected:
     IPVisit visit(const std::string& host, const QStringList& typed, const char* button) {
         IPVisit seen;
-        ModalScript candidate({chooseOption("optIPConfiguration"),
-                               [&seen, typed, button](QDialog& dialog) {
-                                   int k = 0;
-                                   for (const char* name : {"txtIPAddress", "txtSubnetMask",
-                                                            "txtDefaultGateway"}) {
-                                       auto* box = dialog.findChild<QLineEdit*>(QLatin1String(name));
-                                       seen.shown << box->text();
-                                       seen.readOnly = box->isReadOnly();
-                                       if (!typed.isEmpty()) box->setText(typed[k++]);
-                                   }
-                                   dialog.findChild<QPushButton*>(QLatin1String(button))->click();
-                               }});
+        ModalScript candidate(
+            {chooseOption("optIPConfiguration"), [&seen, typed, button](QDialog& dialog) {
+                 int k = 0;
+                 for (const char* name : {"txtIPAddress", "txtSubnetMask", "txtDefaultGateway"}) {
+                     auto* box = dialog.findChild<QLineEdit*>(QLatin1String(name));
+                     seen.shown << box->text();
+                     seen.readOnly = box->isReadOnly();
+                     if (!typed.isEmpty()) box->setText(typed[k++]);
+                 }
+                 dialog.findChild<QPushButton*>(QLatin1String(button))->click();
+             }});
         hover(middleOf(host));
         QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, middleOf(host));
         EXPECT_EQ(candidate.answered(), 2u);
@@ -198,8 +194,7 @@ TEST_F(IPConfigurationTest, ShowsTheScenarioThenTheConfirmedValues) {
     EXPECT_EQ(host.myIPAddress, "10.9.9.9");
     EXPECT_EQ(host.myDefaultGateway, "");
 
-    EXPECT_EQ(visit("Host_2", {}, "cmdCancel").shown,
-              (QStringList{"10.9.9.9", "255.0.0.0", ""}));
+    EXPECT_EQ(visit("Host_2", {}, "cmdCancel").shown, (QStringList{"10.9.9.9", "255.0.0.0", ""}));
     click(QStringLiteral("cmdReset"));
     EXPECT_EQ(visit("Host_2", {}, "cmdCancel").shown,
               (QStringList{"10.0.2.2", "255.255.255.0", "10.0.2.1"}));

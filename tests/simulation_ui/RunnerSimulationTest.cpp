@@ -53,17 +53,18 @@ TEST_F(RunnerSimulationTest, ARouterTrackTypedShortScoresFullMarks) {
     // Coming back asks first whether to change the recorded answer, then shows the transcript.
     services.messages.queueReply(kReplyYes);
     QString transcript;
-    openSimulator({[&transcript](QDialog& simulator) {
-                       QWidget* picture = simulator.findChild<QWidget*>(QStringLiteral("Picture1"));
-                       pointAt(*picture, middleOf("Host_1"));
-                       QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier,
-                                         middleOf("Host_1"));
-                       transcript = simulator.findChild<QPlainTextEdit*>(QStringLiteral("txtCisco"))
-                                        ->toPlainText();
-                       simulator.reject();
-                   },
-                   chooseOption("optCiscoTerminal")});
-    EXPECT_TRUE(transcript.endsWith(QStringLiteral("R1(config-if)#end"))) << transcript.toStdString();
+    openSimulator(
+        {[&transcript](QDialog& simulator) {
+             QWidget* picture = simulator.findChild<QWidget*>(QStringLiteral("Picture1"));
+             pointAt(*picture, middleOf("Host_1"));
+             QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, middleOf("Host_1"));
+             transcript =
+                 simulator.findChild<QPlainTextEdit*>(QStringLiteral("txtCisco"))->toPlainText();
+             simulator.reject();
+         },
+         chooseOption("optCiscoTerminal")});
+    EXPECT_TRUE(transcript.endsWith(QStringLiteral("R1(config-if)#end")))
+        << transcript.toStdString();
 
     ModalScript finish({chooseEntry(0)});
     click(QStringLiteral("cmdFinish"));

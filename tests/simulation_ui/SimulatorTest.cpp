@@ -75,8 +75,9 @@ TEST_F(SimulatorTest, OpensWithTheTaskTheTopologyAndALockedConsole) {
     EXPECT_FALSE(consoleInFront());
     EXPECT_TRUE(button(QStringLiteral("cmdOK"))->isVisible());
     // The instructions' first character marks the text to leave out.
-    EXPECT_EQ(simulator->findChild<QPlainTextEdit*>(QStringLiteral("txtInstructions"))->toPlainText(),
-              QStringLiteral("Click a host"));
+    EXPECT_EQ(
+        simulator->findChild<QPlainTextEdit*>(QStringLiteral("txtInstructions"))->toPlainText(),
+        QStringLiteral("Click a host"));
     EXPECT_EQ(simulator->findChild<QPlainTextEdit*>(QStringLiteral("txtTask"))->toPlainText(),
               QStringLiteral("Name the router R1."));
     EXPECT_EQ(consoleText(), QStringLiteral("Press Enter to Start"));
@@ -109,8 +110,8 @@ TEST_F(SimulatorTest, AHostWhoseTerminalIsNotValidAsksForAPasswordAndStaysLocked
     // ... and a console opened for it anyway asks for a password it never takes.
     simulator->openConsole();
     QTest::keyClick(txtCisco, Qt::Key_Return);
-    EXPECT_TRUE(consoleText().endsWith(
-        QStringLiteral("\n\nUser Access Verification\n\n\nPassword:")));
+    EXPECT_TRUE(
+        consoleText().endsWith(QStringLiteral("\n\nUser Access Verification\n\n\nPassword:")));
     const QString locked = consoleText();
     typeLine(QStringLiteral("cisco"));
     EXPECT_EQ(consoleText(), locked);
@@ -182,8 +183,7 @@ TEST_F(SimulatorTest, OkRecordsTheConsoleInFrontNextToEarlierTranscripts) {
     ASSERT_NE(host2, std::string::npos);
     EXPECT_NE(fragment.find("Router>enable\r\nRouter#]]>", host1), std::string::npos);
     EXPECT_NE(fragment.find("Router#configure terminal", host2), std::string::npos);
-    EXPECT_NE(fragment.find("<Response name=\"Host_3\"><Terminal><![CDATA[]]>"),
-              std::string::npos);
+    EXPECT_NE(fragment.find("<Response name=\"Host_3\"><Terminal><![CDATA[]]>"), std::string::npos);
 }
 
 TEST_F(SimulatorTest, OkWhileTheTopologyIsInFrontStoresNoConsoleTextInAnotherHost) {

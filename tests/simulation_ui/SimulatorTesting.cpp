@@ -18,8 +18,7 @@ namespace quarnell::test {
 ModalScript::Action chooseOption(const char* option) {
     return [option](QDialog& dialog) {
         dialog.findChild<QRadioButton*>(QLatin1String(option))->setChecked(true);
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")),
-                          Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
         dialog.setProperty("answered", false);
     };
 }

@@ -75,9 +75,9 @@ void checkMatching(const BankItem& item, pugi::xml_node presentation, LintProble
         }
         const std::string command = step.child("command").text().get();
         if (tree->parse(command).outcome != CommandParse::Outcome::Complete) {
-            problems.error(item.place, stepElement(step) + "/command",
-                           inQuotes(command) + " is not a command the router reads after " +
-                               inQuotes(prompt));
+            problems.error(
+                item.place, stepElement(step) + "/command",
+                inQuotes(command) + " is not a command the router reads after " + inQuotes(prompt));
         }
     }
 }
