@@ -56,10 +56,15 @@ TEST_F(SimulatorScreenshots, TopologyConsoleAndDialogs) {
                     }});
     QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, middleOf("Host_1"));
 
+    // The bundled simulations read lines as a router does: short keywords, Tab and "?".
     startConsole("Host_1");
-    typeLine(QStringLiteral("enable"));
-    typeLine(QStringLiteral("configure terminal"));
-    QTest::keyClicks(txtCisco, QStringLiteral("enable secret"));
+    typeLine(QStringLiteral("en"));
+    typeLine(QStringLiteral("co"));
+    QTest::keyClicks(txtCisco, QStringLiteral("conf"));
+    QTest::keyClick(txtCisco, Qt::Key_Tab);
+    typeLine(QStringLiteral("t"));
+    QTest::keyClicks(txtCisco, QStringLiteral("ena ?"));
+    QTest::keyClicks(txtCisco, QStringLiteral("sec"));
     shoot(*simulator, "simulator-console");
 }
 
