@@ -75,8 +75,8 @@ void ConsoleBox::showConsoleText() {
         end.insertText(boxText(std::string_view(text).substr(shown_.size())));
     } else if (shrunk) {
         const qsizetype dropped = boxText(std::string_view(shown_).substr(text.size())).size();
-        end.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor,
-                         static_cast<int>(dropped));
+        // Counted in UTF-16 units: a combining mark goes alone, as the console dropped it.
+        end.setPosition(end.position() - static_cast<int>(dropped), QTextCursor::KeepAnchor);
         end.removeSelectedText();
     } else {
         setPlainText(boxText(text));

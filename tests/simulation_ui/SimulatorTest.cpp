@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -128,6 +130,23 @@ TEST_F(SimulatorTest, BackspaceStopsAtTheStartOfTheLine) {
     QTest::mouseClick(txtCisco->viewport(), Qt::LeftButton, Qt::NoModifier, {5, 5});
     QTest::keyClicks(txtCisco, QStringLiteral("x"));
     EXPECT_TRUE(consoleText().endsWith(QStringLiteral("Router>x")));
+}
+
+TEST_F(SimulatorTest, BackspaceDropsOneCharacterWhateverItsSize) {
+    startConsole("Host_1");
+    // One key each: é, e, a combining accent, an emoji.
+    for (const char* typed : {"\xc3\xa9", "e", "\xcc\x81", "\xf0\x9f\x98\x80"}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(typed));
+        QApplication::sendEvent(txtCisco, &key);
+    }
+    QTest::keyClick(txtCisco, Qt::Key_Backspace);  // the emoji, two UTF-16 units
+    EXPECT_TRUE(
+        consoleText().endsWith(QString::fromUtf8("Router>\xc3\xa9"
+                                                 "e\xcc\x81")));
+    QTest::keyClick(txtCisco, Qt::Key_Backspace);  // the combining accent alone
+    EXPECT_TRUE(
+        consoleText().endsWith(QString::fromUtf8("Router>\xc3\xa9"
+                                                 "e")));
 }
 
 TEST_F(SimulatorTest, AWrongLineStaysForCorrection) {
