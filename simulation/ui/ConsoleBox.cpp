@@ -111,10 +111,14 @@ bool ConsoleBox::canInsertFromMimeData(const QMimeData*) const { return false; }
 
 void ConsoleBox::insertFromMimeData(const QMimeData*) {}
 
+// Text added at the end carries a caret standing there along; only a caret the mouse moved
+// needs setting again.
 void ConsoleBox::moveCaretToEnd() {
     QTextCursor caret = textCursor();
-    caret.movePosition(QTextCursor::End);
-    setTextCursor(caret);
+    if (!caret.atEnd() || caret.hasSelection()) {
+        caret.movePosition(QTextCursor::End);
+        setTextCursor(caret);
+    }
     ensureCursorVisible();
 }
 
