@@ -15,6 +15,7 @@
 #include "MemoryBench.h"
 #include "PictureWindowBench.h"
 #include "SaveBench.h"
+#include "SimulatorBench.h"
 #include "StartupBench.h"
 #include "StartupPaintBench.h"
 
@@ -33,6 +34,8 @@ constexpr std::string_view kUsage =
     "  windows             the picture-question windows opened and painted (2,000 x 1,500\n"
     "                      picture, 30 pieces or boxes) against a bare dialog painting the\n"
     "                      same pictures and as many labels\n"
+    "  simulator           the simulator's console against a bare text widget: a 40-step\n"
+    "                      track typed key by key, six 60-line transcripts opened\n"
     "  generate N DIR      write a synthetic application folder of N items into DIR\n"
     "  --rounds R          timed rounds per measurement, medians are compared (7)\n";
 
@@ -97,7 +100,8 @@ int run(const Arguments& arguments) {
     const bool all = command.empty();
     std::vector<int> counts;
     if ((!all && command != "startup" && command != "memory" && command != "save" &&
-         command != "paint" && command != "windows") ||
+         command != "paint" && command != "windows" &&
+         command != "simulator") ||
         !toCounts(arguments.operands, counts) || (all && !counts.empty()) ||
         (command == "save" && counts.size() > 1)) {
         std::cerr << kUsage;
@@ -116,6 +120,7 @@ int run(const Arguments& arguments) {
         met = runStartupPaintBench(10000, arguments.rounds, std::cout) && met;
     if (all || command == "windows")
         met = runPictureWindowBench(arguments.rounds, std::cout) && met;
+    if (all || command == "simulator") met = runSimulatorBench(arguments.rounds, std::cout) && met;
     std::cout << (met ? "all targets met\n" : "a target was missed\n");
     return met ? 0 : kMissed;
 }

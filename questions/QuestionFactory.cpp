@@ -48,7 +48,12 @@ std::unique_ptr<clsQuestion> createQuestion(const AppState& app, pugi::xml_node 
     }
     std::unique_ptr<clsQuestion> question = kind->second(app);
     question->setCurrentXml("");
-    question->initializeQuestion(xmlTextOf(item));
+    // A simulation that cannot be read could never be answered: the exam says so rather than
+    // counting a question nobody can work.
+    if (!question->initializeQuestion(xmlTextOf(item)) &&
+        dynamic_cast<clsSimulation*>(question.get())) {
+        throw ContentError::fixed(std::string(clsSimulation::kCorruptedItemMessage));
+    }
     return question;
 }
 

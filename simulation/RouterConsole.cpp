@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "simulation/CommandTree.h"
+#include "util/TextTrim.h"
 #include "util/XmlText.h"
 
 namespace quarnell {
@@ -68,12 +70,25 @@ void RouterConsole::open(const clsCCNAHost& host, bool terminalLock) {
 }
 
 RouterConsole::KeyResult RouterConsole::press(const ConsoleKey& key) {
-    // Arrow keys never reach the box; any other key reaching an unlocked box enables Reset.
+    // Arrow keys never reach the box (Up and Down recall lines under router matching); any
+    // other key reaching an unlocked box enables Reset.
+    const bool routerKeys = terminal_.routerMatching() && !locked_;
     if (key.kind == ConsoleKey::Kind::Arrow) return {};
+    if (key.kind == ConsoleKey::Kind::Up || key.kind == ConsoleKey::Kind::Down) {
+        if (routerKeys) recall(key.kind == ConsoleKey::Kind::Up ? -1 : 1);
+        return {};
+    }
     KeyResult result{Reaction::None, !locked_};
     switch (key.kind) {
         case ConsoleKey::Kind::Character:
-            typeText(key.text);
+            if (routerKeys && key.text == "?") {
+                showHelp();
+            } else {
+                typeText(key.text);
+            }
+            break;
+        case ConsoleKey::Kind::Tab:
+            if (routerKeys) completeWord();
             break;
         case ConsoleKey::Kind::Backspace:
             deleteLastCharacter();
@@ -83,6 +98,8 @@ RouterConsole::KeyResult RouterConsole::press(const ConsoleKey& key) {
             break;
         case ConsoleKey::Kind::Paste:  // pasting is refused: commands are typed
         case ConsoleKey::Kind::Arrow:
+        case ConsoleKey::Kind::Up:
+        case ConsoleKey::Kind::Down:
             break;
     }
     return result;
@@ -138,15 +155,91 @@ void RouterConsole::startSession() {
     currentLine_.clear();
 }
 
-// The box keeps a line that is not accepted, as typed, so that Backspace can correct it.
+// The box keeps a line that is not accepted, as typed, so that Backspace can correct it. Under
+// router matching a line the router itself refuses is answered in the box, as a router does.
 RouterConsole::Reaction RouterConsole::judgeLine() {
     std::string line = currentLine_;
+    if (terminal_.routerMatching() && !trimSpaces(line).empty()) {
+        history_.push_back(std::string(trimSpaces(line)));
+    }
+    recalled_ = history_.size();
     if (terminal_.ValidateData(line)) {
         text_.append(kLineBreak).append(terminal_.CommandPrompt);
         currentLine_.clear();
         return Reaction::None;
     }
-    return terminal_.flagStepsOver ? Reaction::TrackComplete : Reaction::CommandNotFound;
+    if (terminal_.flagStepsOver) return Reaction::TrackComplete;
+    if (const std::optional<std::string> refusal = routerRefusal()) {
+        text_.append(*refusal).append(terminal_.currentPrompt());
+        currentLine_.clear();
+        return Reaction::None;
+    }
+    return Reaction::CommandNotFound;
+}
+
+std::optional<std::string> RouterConsole::routerRefusal() const {
+    const CommandTree* tree =
+        terminal_.routerMatching() ? CommandTree::forPrompt(terminal_.currentPrompt()) : nullptr;
+    if (!tree) return std::nullopt;
+    const CommandParse parse = tree->parse(currentLine_);
+    switch (parse.outcome) {
+        case CommandParse::Outcome::Empty:
+            return std::string(kLineBreak);
+        case CommandParse::Outcome::Ambiguous:
+            return "\r\n% Ambiguous command:  \"" + std::string(trimSpaces(currentLine_)) +
+                   "\"\r\n";
+        case CommandParse::Outcome::Incomplete:
+            return std::string("\r\n% Incomplete command.\r\n\r\n");
+        case CommandParse::Outcome::Invalid:
+            return "\r\n" + std::string(terminal_.currentPrompt().size() + parse.errorColumn, ' ') +
+                   "^\r\n% Invalid input detected at '^' marker.\r\n\r\n";
+        case CommandParse::Outcome::Complete:
+            break;
+    }
+    return std::nullopt;
+}
+
+// "?" lists what may be typed at this point, then shows the prompt and the line again.
+void RouterConsole::showHelp() {
+    const CommandTree* tree = CommandTree::forPrompt(terminal_.currentPrompt());
+    text_.append("?").append(kLineBreak);
+    const bool afterSpace = currentLine_.empty() || currentLine_.back() == ' ';
+    const std::vector<std::string> entries =
+        tree ? tree->help(currentLine_) : std::vector<std::string>();
+    if (entries.empty()) {
+        text_.append("% Unrecognized command").append(kLineBreak);
+    } else if (afterSpace) {
+        for (const std::string& entry : entries) {
+            text_.append("  ").append(entry).append(kLineBreak);
+        }
+    } else {
+        for (const std::string& entry : entries) text_.append(entry).append("  ");
+        text_.append(kLineBreak);
+    }
+    text_.append(kLineBreak).append(terminal_.currentPrompt()).append(currentLine_);
+}
+
+void RouterConsole::completeWord() {
+    const CommandTree* tree = CommandTree::forPrompt(terminal_.currentPrompt());
+    if (const std::optional<std::string> completed =
+            tree ? tree->complete(currentLine_) : std::nullopt) {
+        replaceLine(*completed);
+    }
+}
+
+// Up (-1) and Down (+1) walk through the lines entered before; past the newest the line is
+// empty again.
+void RouterConsole::recall(int direction) {
+    if (direction < 0 && recalled_ == 0) return;
+    if (direction > 0 && recalled_ >= history_.size()) return;
+    recalled_ = direction < 0 ? recalled_ - 1 : recalled_ + 1;
+    replaceLine(recalled_ < history_.size() ? history_[recalled_] : std::string());
+}
+
+void RouterConsole::replaceLine(const std::string& line) {
+    text_.resize(text_.size() - currentLine_.size());
+    currentLine_ = line;
+    text_ += line;
 }
 
 void RouterConsole::answerWith(std::string_view reply) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "simulation/clsCCNAHost.h"
 #include "simulation/clsCiscoTerminal.h"
@@ -11,7 +13,9 @@ namespace quarnell {
 
 // One key the candidate presses in the console box.
 struct ConsoleKey {
-    enum class Kind { Character, Backspace, Enter, Paste, Arrow };
+    // Arrow is Left or Right; Up and Down recall earlier lines (router matching only, else
+    // they are swallowed like the other arrows).
+    enum class Kind { Character, Backspace, Enter, Paste, Arrow, Up, Down, Tab };
     Kind kind = Kind::Character;
     std::string text;  // Character: what the key types (UTF-8)
 };
@@ -57,6 +61,13 @@ class RouterConsole {
     void startSession();
     Reaction judgeLine();
     void answerWith(std::string_view reply);
+    // Router matching: what a router prints for a line it refuses (then the prompt again), or
+    // nothing for a line it reads (the track then answers "Command not found.").
+    std::optional<std::string> routerRefusal() const;
+    void showHelp();
+    void completeWord();
+    void recall(int direction);
+    void replaceLine(const std::string& line);
 
     clsCiscoTerminal& terminal_;
     std::string text_;
@@ -64,6 +75,8 @@ class RouterConsole {
     bool locked_ = true;
     bool reviewLock_ = false;
     bool hostValid_ = false;
+    std::vector<std::string> history_;  // lines entered in this console, oldest first
+    size_t recalled_ = 0;               // the history entry shown; history_.size() for none
 };
 
 }  // namespace quarnell

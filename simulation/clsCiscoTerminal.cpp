@@ -5,6 +5,7 @@
 #include <string>
 
 #include "questions/QuestionFactory.h"
+#include "simulation/CommandTree.h"
 #include "util/XmlText.h"
 
 namespace quarnell {
@@ -40,6 +41,8 @@ void clsCiscoTerminal::initialize_Terminal(pugi::xml_node presentation) {
     myStepCount =
         static_cast<int16_t>(std::min<size_t>(stepsFound, std::numeric_limits<int16_t>::max()));
     CorrectAnswer = false;
+    routerMatching_ =
+        std::string_view(commands.attribute(kMatchingAttribute.data()).value()) == kRouterMatching;
     myPrompts.assign(myStepCount, {});
     myCommands.assign(myStepCount, {});
     myMessages.assign(myStepCount, {});
@@ -67,13 +70,13 @@ bool clsCiscoTerminal::ValidateData(std::string& strData) {
     if (mySteps < 1) return false;  // a step put back from outside the track
     if (mySteps < myStepCount) {
         myAnswers[mySteps - 1] = strData;
-        if (!isCorrectCommand(strData, myCommands[mySteps - 1])) return false;
+        if (!commandMatches(strData, mySteps)) return false;
         ++mySteps;
         CommandPrompt = outputThenPrompt(mySteps - 1, mySteps);
         return true;
     }
     if (mySteps == myStepCount) {
-        const bool correct = isCorrectCommand(strData, myCommands[mySteps - 1]);
+        const bool correct = commandMatches(strData, mySteps);
         CorrectAnswer = correct;
         flagStepsOver = correct;
         if (!correct) {
@@ -99,6 +102,19 @@ const std::string& clsCiscoTerminal::promptOf(int16_t step) const {
 const std::string& clsCiscoTerminal::messageOf(int16_t step) const {
     static const std::string kNone;
     return step >= 1 && step <= myStepCount ? myMessages[step - 1] : kNone;
+}
+
+bool clsCiscoTerminal::commandMatches(std::string_view typed, int16_t step) const {
+    const std::string& expected = myCommands[step - 1];
+    if (const CommandTree* tree =
+            routerMatching_ ? CommandTree::forPrompt(promptOf(step)) : nullptr) {
+        const CommandParse wanted = tree->parse(expected);
+        if (wanted.outcome == CommandParse::Outcome::Complete) {
+            const CommandParse got = tree->parse(typed);
+            return got.outcome == CommandParse::Outcome::Complete && got.words == wanted.words;
+        }
+    }
+    return isCorrectCommand(typed, expected);
 }
 
 std::string clsCiscoTerminal::outputThenPrompt(int16_t doneStep, int16_t nextStep) const {

@@ -14,6 +14,11 @@ namespace quarnell {
 // held against the command of the step reached.
 class clsCiscoTerminal {
   public:
+    // What an item writes on its `SupportedCommands` to have typed lines judged as a router
+    // reads them (shortened keywords, any letter case) rather than word for word.
+    static constexpr std::string_view kMatchingAttribute = "matching";
+    static constexpr std::string_view kRouterMatching = "router";
+
     // Reads the track below the first `SupportedCommands` under the presentation and starts at
     // step 1. Steps are found by their number, so a number missing from 1..N leaves that step
     // with empty texts.
@@ -31,6 +36,12 @@ class clsCiscoTerminal {
     // Starts the track over. CorrectAnswer stays, so a track finished before still scores.
     void Reset();
 
+    // The item asked for router-like matching; a step whose prompt names a mode the router
+    // keywords do not cover, or whose command they do not read, is still judged word for word.
+    bool routerMatching() const { return routerMatching_; }
+    // The prompt of the step reached, without the output of the step before.
+    const std::string& currentPrompt() const { return promptOf(mySteps); }
+
     int16_t stepCount() const { return myStepCount; }
     // The line accepted at each step so far, index 0 for step 1.
     const std::vector<std::string>& acceptedLines() const { return myAnswers; }
@@ -45,8 +56,10 @@ class clsCiscoTerminal {
     const std::string& messageOf(int16_t step) const;
     // The output of a step (when it has any) above the prompt of the step that follows.
     std::string outputThenPrompt(int16_t doneStep, int16_t nextStep) const;
+    bool commandMatches(std::string_view typed, int16_t step) const;
 
     int16_t myStepCount = 0;
+    bool routerMatching_ = false;
     std::vector<std::string> myPrompts;  // index k-1 holds step k
     std::vector<std::string> myCommands;
     std::vector<std::string> myMessages;  // "|" already a line break, "^" a tab

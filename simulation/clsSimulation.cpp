@@ -7,6 +7,7 @@
 
 #include "app/AppState.h"
 #include "questions/QuestionFactory.h"
+#include "util/XmlText.h"
 
 namespace quarnell {
 
@@ -33,6 +34,15 @@ std::optional<int16_t> marksAttribute(pugi::xml_node item) {
 
 std::string mattextOf(pugi::xml_node presentation, const char* section) {
     return nodeText(presentation.child(section).child("mattext"));
+}
+
+// The first character, all bytes of it.
+std::string_view firstCharacter(std::string_view text) {
+    size_t length = text.empty() ? 0 : 1;
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        ++length;
+    }
+    return text.substr(0, length);
 }
 
 std::string numbered(std::string_view prefix, int number) {
@@ -166,6 +176,17 @@ std::vector<AnswerStep> clsSimulation::getAns() const {
             {second.value(), nodeText(step.child("command")), nodeText(step.child("message"))});
     }
     return steps;
+}
+
+std::string clsSimulation::shownInstructions() const {
+    const std::string_view marker = firstCharacter(myInstructions);
+    if (marker.empty()) return myInstructions;
+    return std::string(trimSpaces(replaceAll(myInstructions, marker, "")));
+}
+
+std::string clsSimulation::shownTask() const {
+    const std::string_view marker = firstCharacter(myInstructions);
+    return marker.empty() ? myTask : replaceAll(myTask, marker, "");
 }
 
 void clsSimulation::countAttempt() {

@@ -47,6 +47,11 @@ class clsSimulation : public clsQuestion {
     // The simulator's OK: one more confirmed attempt (the count stops at the 16-bit maximum).
     void countAttempt();
 
+    // The simulator's texts. The first character of the instructions is the item's marker and
+    // is taken out of both texts; the instructions also lose their surrounding spaces.
+    std::string shownInstructions() const;
+    std::string shownTask() const;
+
     const std::vector<clsCCNAHost>& hosts() const { return hosts_; }
     const std::vector<clsCCNARouter>& routers() const { return routers_; }
 

@@ -74,11 +74,4 @@ QPushButton* commandButton(const QString& name, const QString& caption, QWidget*
     return button;
 }
 
-QBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton* button : buttons) row->addWidget(button);
-    return row;
-}
-
 }  // namespace quarnell

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "util/ui/ButtonRow.h"
+
 class QBoxLayout;
 class QColor;
 class QDialog;
@@ -34,7 +36,5 @@ QSize scrollBarRoom(const QScrollArea& area);
 // button, as Enter belongs to the picture, the pieces and the boxes).
 QPushButton* commandButton(const QString& name, const QString& caption, QWidget* parent);
 
-// The command buttons side by side at the right.
-QBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
 
 }  // namespace quarnell

@@ -1,10 +1,10 @@
 #include "testing/ui/InteractiveWindows.h"
 
 #include <QDialog>
-#include <QString>
 
 #include "app/AppState.h"
 #include "platform/Platform.h"
+#include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "questions/clsDragAndDrop.h"
 #include "questions/clsRedHot.h"
@@ -13,7 +13,11 @@
 #include "questions/ui/frmPictureResponse.h"
 #include "questions/ui/frmRedhot.h"
 #include "questions/ui/frmTextDragDrop.h"
+#include "simulation/clsSimulation.h"
+#include "simulation/ui/frmCiscoTerminal.h"
+#include "simulation/ui/frmSimulator.h"
 #include "testing/QuestionKind.h"
+#include "testing/ui/frmQuestion.h"
 
 namespace quarnell {
 
@@ -22,13 +26,6 @@ namespace {
 // Marks the windows closeInteractiveWindows takes down when the exam ends under them.
 constexpr const char* kInteractiveWindow = "interactiveWindow";
 
-void announceComingWindow(AppState& app, Platform& platform, const QString& windowName) {
-    platform.messages.inform(toStdString(QStringLiteral("The %1 window of this question is coming "
-                                                        "in the next version of %2.")
-                                             .arg(windowName, toQString(app.strAppTitle))),
-                             app.strAppTitle, PromptIcon::Information);
-}
-
 // A window that could not be filled is not shown; the question is as it was.
 template <class Window, class Question>
 void openFilled(AppState& app, Platform& platform, QWidget& owner, clsQuestion& question) {
@@ -36,6 +33,24 @@ void openFilled(AppState& app, Platform& platform, QWidget& owner, clsQuestion& 
     Window window(app, platform, &owner);
     window.setProperty(kInteractiveWindow, true);
     if (window.setParam(static_cast<Question&>(question))) window.exec();
+}
+
+// A view's right click in a window over the runner opens the main window's pop-up menu.
+template <class Window>
+void passGuardToRunner(Window& window, QWidget& owner) {
+    if (auto* runner = qobject_cast<frmQuestion*>(&owner)) {
+        QObject::connect(&window, &Window::guardTriggered, runner,
+                         &frmQuestion::viewGuardTriggered);
+    }
+}
+
+void openSimulator(AppState& app, Platform& platform, QWidget& owner,
+                   clsSimulation& simulation) {
+    if (app.bReviewMode) simulation.TerminalLock = true;
+    frmSimulator simulator(app, platform, simulation, &owner);
+    simulator.setProperty(kInteractiveWindow, true);
+    passGuardToRunner(simulator, owner);
+    simulator.exec();
 }
 
 }  // namespace
@@ -53,7 +68,7 @@ void openInteractiveWindow(AppState& app, Platform& platform, QWidget& owner,
             openFilled<frmTextDragDrop, clsTextDragAndDrop>(app, platform, owner, question);
             break;
         case QuestionKind::Simulation:
-            announceComingWindow(app, platform, QStringLiteral("simulator"));
+            openSimulator(app, platform, owner, static_cast<clsSimulation&>(question));
             break;
         default:
             break;
@@ -70,9 +85,13 @@ void openCorrectAnswerWindow(AppState& app, Platform& platform, QWidget& owner,
             if (viewer.setImageSetup(question.getImage())) viewer.exec();
             break;
         }
-        case QuestionKind::Simulation:
-            announceComingWindow(app, platform, QStringLiteral("router console answer"));
+        case QuestionKind::Simulation: {
+            frmCiscoTerminal terminal(platform, &owner);
+            passGuardToRunner(*terminal.web(), owner);
+            terminal.populate_answer(static_cast<clsSimulation&>(question).getAns());
+            terminal.exec();
             break;
+        }
         default:
             break;
     }

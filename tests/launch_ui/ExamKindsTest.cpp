@@ -257,5 +257,22 @@ TEST_F(ExamRoadTest, ClosingTheMainWindowOverAnUnsavedReportOffersToSaveItFirst)
     EXPECT_TRUE(itemEnabled("mnuFile"));
 }
 
+// A simulation missing a host of its network could never be answered: the exam does not start
+// and the candidate is told why, instead of meeting a question that silently scores nothing.
+TEST_F(ExamRoadTest, ACorruptedSimulationStopsTheExamWithItsMessage) {
+    openApplication();
+    const pugi::xml_node item = app->contentStore.getPracticeQuestionXML(1).find_child_by_attribute(
+        "item", "ident", "3108");
+    const pugi::xml_node host = item.select_node(".//Component[@name='Host_5']").node();
+    ASSERT_TRUE(host.parent().remove_child(host));
+    hands.then(acceptInstructions(false));
+    startPracticeFromStartPage(1);
+    ASSERT_EQ(platform.messages.shown().size(), 1u);
+    EXPECT_EQ(platform.messages.shown()[0].text, "File Simulation Question is Corrupted");
+    EXPECT_EQ(platform.messages.shown()[0].icon, PromptIcon::Error);
+    EXPECT_EQ(inFront(), main().startPage());
+    EXPECT_TRUE(itemEnabled("mnuMockTest"));
+}
+
 }  // namespace
 }  // namespace quarnell::test

@@ -15,6 +15,7 @@
 #include "questions/clsRedHot.h"
 #include "questions/clsSingleChoice.h"
 #include "questions/clsTextDragAndDrop.h"
+#include "simulation/SimulationItem.h"
 #include "simulation/clsSimulation.h"
 #include "support/TempAppFolder.h"
 
@@ -30,6 +31,13 @@ std::string item(std::string_view ident, std::string_view type, std::string_view
            "</mattext></material></presentation><resprocessing><respcondition><conditionvar>"
            R"(<varequal>A</varequal></conditionvar><setvar action="Add">1</setvar>)"
            "</respcondition></resprocessing></item>";
+}
+
+// An item of the type that its class reads: a simulation needs its whole network.
+std::string readableItem(std::string_view ident, std::string_view type) {
+    if (type != "CCNA Network") return item(ident, type);
+    std::string simulation = test::simulationItem();
+    return simulation.replace(simulation.find("\"41\""), 4, "\"" + std::string(ident) + "\"");
 }
 
 // The first element of a parsed text; the document keeps it alive.
@@ -71,7 +79,7 @@ TEST_F(QuestionFactoryTest, EachTypeMakesItsClass) {
     };
     for (const Case& c : cases) {
         pugi::xml_document doc;
-        const auto question = createQuestion(app, parsed(doc, item("3", c.type)));
+        const auto question = createQuestion(app, parsed(doc, readableItem("3", c.type)));
         ASSERT_NE(question, nullptr) << c.type;
         EXPECT_EQ(std::type_index(typeid(*question)), c.kind) << c.type;
     }
@@ -99,13 +107,30 @@ TEST_F(QuestionFactoryTest, QuestionListFollowsTheFile) {
     pugi::xml_document doc;
     const pugi::xml_node assessment = parsed(
         doc, R"(<assessment title="Trial Test">)" + item("5", "Single Choice") + "<section/>" +
-                 item("2", "HOT SPOT") + item("9", "CCNA Network") + "</assessment>");
+                 item("2", "HOT SPOT") + readableItem("9", "CCNA Network") + "</assessment>");
     const auto questions = buildQuestionList(app, assessment);
     ASSERT_EQ(questions.size(), 3u);
     EXPECT_NE(dynamic_cast<clsSingleChoice*>(questions[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<clsRedHot*>(questions[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<clsSimulation*>(questions[2].get()), nullptr);
     EXPECT_EQ(questions[0]->qid(), "5");
+}
+
+// A simulation its class cannot read would count as a question nobody can answer.
+TEST_F(QuestionFactoryTest, UnreadableSimulationIsRefusedAsCorrupted) {
+    std::string withoutHost = test::simulationItem();
+    const size_t host = withoutHost.find("<Component name=\"Host_5\"");
+    withoutHost.erase(host, withoutHost.find("</Component>", host) + 12 - host);
+    for (const std::string& xml : {item("8", "CCNA Network"), withoutHost}) {
+        pugi::xml_document doc;
+        try {
+            createQuestion(app, parsed(doc, xml));
+            ADD_FAILURE() << "no error for " << xml;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.messageCode(), "");
+            EXPECT_EQ(error.text(), "File Simulation Question is Corrupted");
+        }
+    }
 }
 
 TEST_F(QuestionFactoryTest, OneUnknownTypeStopsTheList) {

@@ -135,7 +135,7 @@ struct KindCase {
     const char* popUpCaption;  // "" for the kinds answered in the panel
     bool resetEnabled;
     bool imageEnabled;
-    const char* window = "";  // the pop-up the button opens; "" while it only has a message
+    const char* window = "";  // the pop-up the button opens
 };
 
 class KindDisplayTest : public PracticeExamTest, public ::testing::WithParamInterface<KindCase> {};
@@ -154,25 +154,15 @@ TEST_P(KindDisplayTest, ShowsTheKindsOwnPromptAndControls) {
     EXPECT_EQ(popUp->text(), QLatin1String(c.popUpCaption));
     EXPECT_TRUE(popUp->hasFocus());
 
-    if (*c.window != '\0') {
-        // The kind's own window opens over the runner; closing it leaves the exam going.
-        QString opened;
-        ModalScript candidate({[&opened](QDialog& dialog) {
-            opened = dialog.objectName();
-            dialog.reject();
-        }});
-        QTest::mouseClick(popUp, Qt::LeftButton);
-        EXPECT_EQ(opened, QLatin1String(c.window));
-        EXPECT_TRUE(services.messages.shown().empty());
-        EXPECT_EQ(told.testClosed, 0);
-        return;
-    }
-    // The kind's own window is not there yet: the button says so and the exam goes on.
+    // The kind's own window opens over the runner; closing it leaves the exam going.
+    QString opened;
+    ModalScript candidate({[&opened](QDialog& dialog) {
+        opened = dialog.objectName();
+        dialog.reject();
+    }});
     QTest::mouseClick(popUp, Qt::LeftButton);
-    ASSERT_EQ(services.messages.shown().size(), 1u);
-    EXPECT_NE(services.messages.shown()[0].text.find("coming in the next version"),
-              std::string::npos);
-    EXPECT_FALSE(services.messages.shown()[0].question);
+    EXPECT_EQ(opened, QLatin1String(c.window));
+    EXPECT_TRUE(services.messages.shown().empty());
     EXPECT_EQ(told.testClosed, 0);
 }
 
@@ -188,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "frmTextDragDrop"},
                       KindCase{7, "", "Click on Drag Drop to Start", "&Drag Drop", false, false,
                                "frmDragDrop"},
-                      KindCase{8, "", "", "Interactive Question", false, false}),
+                      KindCase{8, "", "", "Interactive Question", false, false, "frmSimulator"}),
     [](const ::testing::TestParamInfo<KindCase>& info) {
         return "Question" + std::to_string(info.param.questionNo);
     });

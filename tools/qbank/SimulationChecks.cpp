@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "simulation/CommandTree.h"
+#include "simulation/clsCiscoTerminal.h"
+
 namespace quarnell::qbank {
 
 namespace {
@@ -40,6 +43,45 @@ void checkSteps(const BankItem& item, pugi::xml_node presentation, LintProblems&
     }
 }
 
+std::string stepElement(pugi::xml_node step) {
+    return "SupportedCommands/Track/Step[@value='" + std::string(step.attribute("value").value()) +
+           "']";
+}
+
+// Router-like matching judges each step in the mode its prompt shows, so every command must be
+// one the router reads there; a mode it does not know leaves that step word for word.
+void checkMatching(const BankItem& item, pugi::xml_node presentation, LintProblems& problems) {
+    const pugi::xml_node commands = presentation.select_node(".//SupportedCommands").node();
+    const pugi::xml_attribute matching =
+        commands.attribute(clsCiscoTerminal::kMatchingAttribute.data());
+    if (!matching) return;
+    if (matching.value() != clsCiscoTerminal::kRouterMatching) {
+        problems.error(item.place, "SupportedCommands/@matching",
+                       inQuotes(matching.value()) + " is not " +
+                           inQuotes(clsCiscoTerminal::kRouterMatching) +
+                           " (leave it out for word-for-word matching)");
+        return;
+    }
+    for (const pugi::xpath_node& found : commands.select_nodes(".//Step")) {
+        const pugi::xml_node step = found.node();
+        const std::string prompt = step.attribute("PromptBegin").value();
+        const CommandTree* tree = CommandTree::forPrompt(prompt);
+        if (!tree) {
+            problems.warning(item.place, stepElement(step) + "/@PromptBegin",
+                             inQuotes(prompt) +
+                                 " shows a mode the router keywords do not cover: the step is "
+                                 "judged word for word");
+            continue;
+        }
+        const std::string command = step.child("command").text().get();
+        if (tree->parse(command).outcome != CommandParse::Outcome::Complete) {
+            problems.error(
+                item.place, stepElement(step) + "/command",
+                inQuotes(command) + " is not a command the router reads after " + inQuotes(prompt));
+        }
+    }
+}
+
 }  // namespace
 
 void checkSimulation(const BankItem& item, LintProblems& problems) {
@@ -47,6 +89,7 @@ void checkSimulation(const BankItem& item, LintProblems& problems) {
     if (!presentation) return;
     checkHosts(item, presentation, problems);
     checkSteps(item, presentation, problems);
+    checkMatching(item, presentation, problems);
 }
 
 }  // namespace quarnell::qbank

@@ -2,9 +2,10 @@
 // keys typed into the box, hosts opened, the question reset; then the answer is scored, saved
 // and read back.
 //
-// Bytes: '\r' Enter, '\b' Backspace, 0x16 Ctrl+V, 0x1C an arrow key, 0x01..0x06 open the console
-// of Host_1..Host_6, 0x0E back to the topology, 0x0F the simulator's Reset, 0x10 the review lock
-// on or off; a byte from 0x80 on starts a character of several bytes (its continuation bytes
+// Bytes: '\r' Enter, '\b' Backspace, 0x16 Ctrl+V, 0x1C a left or right arrow key, 0x1D Up, 0x1E
+// Down, '\t' Tab (the sample's simulations read lines as a router does), 0x01..0x06 open the
+// console of Host_1..Host_6, 0x0E back to the topology, 0x0F the simulator's Reset, 0x10 the review
+// lock on or off; a byte from 0x80 on starts a character of several bytes (its continuation bytes
 // follow); any other byte types itself.
 
 #include <cstddef>
@@ -23,6 +24,9 @@ constexpr unsigned char kEnter = '\r';
 constexpr unsigned char kBackspace = '\b';
 constexpr unsigned char kPaste = 0x16;
 constexpr unsigned char kArrow = 0x1C;
+constexpr unsigned char kUp = 0x1D;
+constexpr unsigned char kDown = 0x1E;
+constexpr unsigned char kTab = '\t';
 constexpr unsigned char kFirstHost = 0x01;
 constexpr unsigned char kLastHost = 0x06;
 constexpr unsigned char kTopology = 0x0E;
@@ -69,6 +73,12 @@ class ConsoleSession {
                 return ConsoleKey::Kind::Paste;
             case kArrow:
                 return ConsoleKey::Kind::Arrow;
+            case kUp:
+                return ConsoleKey::Kind::Up;
+            case kDown:
+                return ConsoleKey::Kind::Down;
+            case kTab:
+                return ConsoleKey::Kind::Tab;
             default:
                 return ConsoleKey::Kind::Character;
         }
