@@ -92,7 +92,6 @@ class frmQuestion : public QWidget, public PromptOwner {
   protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // While a message or dialog of the window is open.
