@@ -14,6 +14,7 @@
 #include <string>
 
 #include "BankGenerator.h"
+#include "BenchPlatform.h"
 #include "BareContent.h"
 #include "Comparison.h"
 #include "ScratchFolder.h"
@@ -34,7 +35,7 @@ constexpr double kTarget = 1.5;
 constexpr int kFloorWidgetRows = 20;
 constexpr std::string_view kProgramPath = "program";
 constexpr std::string_view kFloorPath = "floor";
-constexpr int kChildFailed = 3;
+constexpr int kChildFailed = FailingMessageBoxes::kChildFailed;
 
 // Ends the process as soon as the named widget has painted, without tearing anything down, so
 // the parent's clock stops at the paint.
@@ -52,28 +53,6 @@ class PaintWatch : public QObject {
 
   private:
     QString widgetName_;
-};
-
-// A message during start-up means the bank did not load as written: the round is void.
-class FailingMessageBoxes : public MessageBoxes {
-  public:
-    void inform(std::string_view text, std::string_view, PromptIcon) override { fail(text); }
-    int ask(std::string_view text, std::string_view, PromptIcon) override {
-        fail(text);
-        return kReplyNo;
-    }
-
-  private:
-    [[noreturn]] static void fail(std::string_view text) {
-        std::cerr << "start-up showed: " << text << '\n';
-        std::_Exit(kChildFailed);
-    }
-};
-
-// Help is built on demand by the program, so start-up never shows it.
-class UnusedHelpViewer : public HelpViewer {
-  public:
-    void showTopic(std::string_view) override {}
 };
 
 int runProgram(QApplication& application, const std::filesystem::path& folder) {

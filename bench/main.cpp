@@ -13,6 +13,7 @@
 #include "HeapCounter.h"
 #include "LoadedContent.h"
 #include "MemoryBench.h"
+#include "ReviewBench.h"
 #include "SaveBench.h"
 #include "StartupBench.h"
 #include "StartupPaintBench.h"
@@ -29,6 +30,9 @@ constexpr std::string_view kUsage =
     "  save [RESULTS]      saving a result into a store of RESULTS results (1000)\n"
     "  paint               process start to start page painted, 10000 items, against a bare\n"
     "                      window of about 60 widgets plus the content floor\n"
+    "  review [ANSWERS]    answer review of a result of ANSWERS questions (100), opened and\n"
+    "                      walked through with Next, against restoring its fragments into\n"
+    "                      the question models\n"
     "  generate N DIR      write a synthetic application folder of N items into DIR\n"
     "  --rounds R          timed rounds per measurement, medians are compared (7)\n";
 
@@ -93,14 +97,15 @@ int run(const Arguments& arguments) {
     const bool all = command.empty();
     std::vector<int> counts;
     if ((!all && command != "startup" && command != "memory" && command != "save" &&
-         command != "paint") ||
+         command != "paint" && command != "review") ||
         !toCounts(arguments.operands, counts) || (all && !counts.empty()) ||
-        (command == "save" && counts.size() > 1)) {
+        ((command == "save" || command == "review") && counts.size() > 1)) {
         std::cerr << kUsage;
         return kUsageError;
     }
     const std::vector<int> sizes = counts.empty() ? std::vector<int>{1000, 10000, 50000} : counts;
     const int storedResults = counts.empty() ? 1000 : counts.front();
+    const int reviewedAnswers = counts.empty() ? 100 : counts.front();
 
     bool met = true;
     if (all || command == "startup")
@@ -110,6 +115,8 @@ int run(const Arguments& arguments) {
         met = runSaveBench(storedResults, arguments.rounds, std::cout) && met;
     if (all || command == "paint")
         met = runStartupPaintBench(10000, arguments.rounds, std::cout) && met;
+    if (all || command == "review")
+        met = runReviewBench(10000, reviewedAnswers, arguments.rounds, std::cout) && met;
     std::cout << (met ? "all targets met\n" : "a target was missed\n");
     return met ? 0 : kMissed;
 }
