@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/ui/HtmlView.h"
+#include "testing/QuestionKind.h"
 #include "testing/ui/QuestionWindowStyle.h"
 
 namespace quarnell {
@@ -31,6 +32,14 @@ QuestionCard::QuestionCard(Shell& shell, QWidget* parent) : QFrame(parent) {
 void QuestionCard::addViewerButton(QPushButton* button) {
     button->setParent(this);
     viewers_->insertWidget(viewers_->count() - 1, button);
+}
+
+void QuestionCard::showViewerStates(const clsQuestion& question) {
+    const QuestionKind kind = kindOf(question);
+    const bool pictureShownElsewhere =
+        kind == QuestionKind::HotSpot || kind == QuestionKind::DiagramDragDrop;
+    cmdImage_->setEnabled(!question.showPicture.empty() && !pictureShownElsewhere);
+    cmdExhibit_->setEnabled(web_->overflows());
 }
 
 }  // namespace quarnell

@@ -9,6 +9,7 @@ namespace quarnell {
 
 class HtmlView;
 class Shell;
+class clsQuestion;
 
 // The card that shows a question's text in the page view `web`, with the viewer buttons below
 // it: "Vie&w Image" (`cmdImage`) and "Vie&w Full Question" (`cmdExhibit`), and any the window
@@ -22,6 +23,10 @@ class QuestionCard : public QFrame {
     QPushButton* cmdExhibit() const { return cmdExhibit_; }
     // Another viewer button, after the others.
     void addViewerButton(QPushButton* button);
+    // Once the page shows the question: its picture can be viewed unless the kind shows it in
+    // its own window (hot spot, diagram drag-and-drop), the full question when the page
+    // overflows.
+    void showViewerStates(const clsQuestion& question);
 
   private:
     HtmlView* web_;

@@ -29,6 +29,7 @@
 #include "testing/FinishChoices.h"
 #include "testing/ui/ChoicePanel.h"
 #include "testing/ui/QuestionCard.h"
+#include "testing/ui/QuestionPane.h"
 #include "testing/ui/QuestionNavigationBar.h"
 #include "testing/ui/QuestionWindowStyle.h"
 #include "testing/ui/ReviewList.h"
@@ -120,19 +121,13 @@ QWidget* frmQuestion::buildQuestionArea() {
     questionStack_ = new QStackedWidget(this);
     questionStack_->setObjectName(QStringLiteral("questionStack"));
 
-    fraShowQuestion_ = new QFrame(questionStack_);
-    fraShowQuestion_->setObjectName(QStringLiteral("fraShowQuestion"));
-    auto* card = new QuestionCard(platform_.shell, fraShowQuestion_);
-    web_ = card->web();
-    cmdImage_ = card->cmdImage();
-    cmdExhibit_ = card->cmdExhibit();
-
-    frame1_ = new ChoicePanel(fraShowQuestion_);
-    auto* row = new QHBoxLayout(fraShowQuestion_);
-    row->setContentsMargins(20, 16, 20, 16);
-    row->setSpacing(16);
-    row->addWidget(card, 11);
-    row->addWidget(frame1_, 9);
+    auto* pane = new QuestionPane(platform_.shell, questionStack_);
+    fraShowQuestion_ = pane;
+    questionCard_ = pane->card();
+    web_ = pane->card()->web();
+    cmdImage_ = pane->card()->cmdImage();
+    cmdExhibit_ = pane->card()->cmdExhibit();
+    frame1_ = pane->frame1();
 
     fraReview_ = new ReviewList(questionStack_);
     auto* reviewPage = new QWidget(questionStack_);
@@ -204,6 +199,17 @@ std::string frmQuestion::questionImageName(std::string_view showPicture) {
     const size_t dot = showPicture.find('.');
     if (dot == std::string_view::npos || dot == 0) return std::string(showPicture);
     return std::string(showPicture.substr(0, dot - 1)) + std::string(showPicture.substr(dot));
+}
+
+std::optional<std::filesystem::path> frmQuestion::viewedPicture(const AppFolder& folder,
+                                                                const clsQuestion& question) {
+    if (kindOf(question) != QuestionKind::TextDragDrop) {
+        return questionPicturePath(folder, question.showPicture);
+    }
+    std::filesystem::path picture =
+        questionPicturePath(folder, questionImageName(question.showPicture));
+    if (!fileExists(picture)) return std::nullopt;
+    return picture;
 }
 
 // Showing the current question --------------------------------------------------------------
@@ -312,10 +318,7 @@ void frmQuestion::web_DocumentComplete() {
     if (!question) return;
     myQuestion_ = labelText(question->myQuestion());
     web_->setPlainText(toQString(myQuestion_));
-    const bool pictureShownElsewhere =
-        shownKind_ == QuestionKind::HotSpot || shownKind_ == QuestionKind::DiagramDragDrop;
-    cmdImage_->setEnabled(!question->showPicture.empty() && !pictureShownElsewhere);
-    cmdExhibit_->setEnabled(web_->overflows());
+    questionCard_->showViewerStates(*question);
 }
 
 // What the candidate does on the question -----------------------------------------------------
@@ -376,10 +379,8 @@ void frmQuestion::cmdPopUp_Click() {
 void frmQuestion::cmdImage_Click() {
     const clsQuestion* question = session_->current();
     if (!question) return;
-    const bool textDrag = shownKind_ == QuestionKind::TextDragDrop;
-    const std::filesystem::path picture = questionPicturePath(
-        app_.folder, textDrag ? questionImageName(question->showPicture) : question->showPicture);
-    if (textDrag && !fileExists(picture)) {
+    const std::optional<std::filesystem::path> picture = viewedPicture(app_.folder, *question);
+    if (!picture) {
         inform(kNoImageMessage, PromptIcon::Information);
         return;
     }
@@ -387,7 +388,7 @@ void frmQuestion::cmdImage_Click() {
     imageViewer_ = new frmImage2(app_, platform_, this);
     imageViewer_->setAttribute(Qt::WA_DeleteOnClose);
     imageViewer_->setWindowTitle(toQString(app_.strAppTitle));
-    imageViewer_->loadPicture(picture);
+    imageViewer_->loadPicture(*picture);
     imageViewer_->show();
 }
 

@@ -14,7 +14,6 @@
 #include "content/ContentError.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
-#include "questions/QuestionPicture.h"
 #include "questions/clsFillBlanks.h"
 #include "questions/clsMultipleChoice.h"
 #include "questions/clsSingleChoice.h"
@@ -22,12 +21,12 @@
 #include "testing/ui/ChoicePanel.h"
 #include "testing/ui/InteractiveWindows.h"
 #include "testing/ui/QuestionCard.h"
+#include "testing/ui/QuestionPane.h"
 #include "testing/ui/QuestionNavigationBar.h"
 #include "testing/ui/QuestionWindowStyle.h"
 #include "testing/ui/frmExhibit.h"
 #include "testing/ui/frmImage.h"
 #include "testing/ui/frmQuestion.h"
-#include "util/TextFile.h"
 #include "util/XmlText.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ContentErrorBox.h"
@@ -79,24 +78,18 @@ QWidget* frmResponse::buildBar() {
 }
 
 QWidget* frmResponse::buildQuestionArea() {
-    auto* fraShowQuestion = new QFrame(this);
-    fraShowQuestion->setObjectName(QStringLiteral("fraShowQuestion"));
-    fraShowQuestion_ = fraShowQuestion;
-    auto* card = new QuestionCard(platform_.shell, fraShowQuestion);
-    web_ = card->web();
-    cmdImage_ = card->cmdImage();
-    cmdExhibit_ = card->cmdExhibit();
-    command4_ = questionWindowButton(QStringLiteral("View Full E&xplanation"), "Command4", card);
-    card->addViewerButton(command4_);
-
-    frame1_ = new ChoicePanel(fraShowQuestion);
+    auto* pane = new QuestionPane(platform_.shell, this);
+    fraShowQuestion_ = pane;
+    questionCard_ = pane->card();
+    web_ = pane->card()->web();
+    cmdImage_ = pane->card()->cmdImage();
+    cmdExhibit_ = pane->card()->cmdExhibit();
+    command4_ =
+        questionWindowButton(QStringLiteral("View Full E&xplanation"), "Command4", pane->card());
+    pane->card()->addViewerButton(command4_);
+    frame1_ = pane->frame1();
     frame1_->setReadOnly(true);
-    auto* row = new QHBoxLayout(fraShowQuestion);
-    row->setContentsMargins(20, 16, 20, 16);
-    row->setSpacing(16);
-    row->addWidget(card, 11);
-    row->addWidget(frame1_, 9);
-    return fraShowQuestion;
+    return pane;
 }
 
 QWidget* frmResponse::buildNavigation() {
@@ -228,10 +221,7 @@ void frmResponse::web_DocumentComplete() {
     if (!question->myQuestion().empty()) {
         web_->setBodyHtml(frmExhibit::questionPage(question->myQuestion(), question->myExplanation));
     }
-    const bool pictureShownElsewhere =
-        shownKind_ == QuestionKind::HotSpot || shownKind_ == QuestionKind::DiagramDragDrop;
-    cmdImage_->setEnabled(!question->showPicture.empty() && !pictureShownElsewhere);
-    cmdExhibit_->setEnabled(web_->overflows());
+    questionCard_->showViewerStates(*question);
 }
 
 // What the candidate does ----------------------------------------------------------------------
@@ -273,11 +263,9 @@ void frmResponse::cmdCorrectAnswer_Click() {
 void frmResponse::cmdImage_Click() {
     const clsQuestion* question = review_.current();
     if (!question) return;
-    const bool textDrag = shownKind_ == QuestionKind::TextDragDrop;
-    const std::filesystem::path picture = questionPicturePath(
-        app_.folder,
-        textDrag ? frmQuestion::questionImageName(question->showPicture) : question->showPicture);
-    if (textDrag && !fileExists(picture)) {
+    const std::optional<std::filesystem::path> picture =
+        frmQuestion::viewedPicture(app_.folder, *question);
+    if (!picture) {
         inform(frmQuestion::kNoImageMessage, PromptIcon::Information);
         return;
     }
@@ -287,7 +275,7 @@ void frmResponse::cmdImage_Click() {
     connect(imageViewer_->web(), &HtmlView::guardTriggered, this,
             &frmResponse::viewGuardTriggered);
     imageViewer_->setWindowTitle(toQString(app_.strAppTitle));
-    imageViewer_->navigate(picture);
+    imageViewer_->navigate(*picture);
     imageViewer_->show();
 }
 

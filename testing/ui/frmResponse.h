@@ -19,6 +19,7 @@ namespace quarnell {
 
 class ChoicePanel;
 class HtmlView;
+class QuestionCard;
 class frmImage;
 
 // The answer review: the questions of a finished exam shown again, one at a time, read-only,
@@ -88,6 +89,7 @@ class frmResponse : public QWidget {
     QLabel* label6_;
     QPushButton* cmdFinish_;
     QWidget* fraShowQuestion_;
+    QuestionCard* questionCard_;
     HtmlView* web_;
     ChoicePanel* frame1_;
     QPushButton* cmdImage_;
