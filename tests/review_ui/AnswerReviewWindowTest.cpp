@@ -1,13 +1,19 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
 
+#include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "review_ui/ReviewFixture.h"
 #include "support/RecordingScreenshots.h"
+#include "testing/ui/frmExhibit.h"
+#include "testing/ui/frmImage.h"
 
 namespace quarnell {
 namespace {
@@ -259,6 +265,80 @@ TEST_F(AnswerReviewWindowTest, TextThatIsNotAResultShowsNothingAndSaysNothing) {
     EXPECT_FALSE(enabled(QStringLiteral("cmdBack")));
     EXPECT_FALSE(enabled(QStringLiteral("cmdNext")));
     EXPECT_TRUE(services.messages.shown().empty());
+}
+
+// What a viewer window showed when it opened.
+struct ViewerSeen {
+    QString caption;
+    QString page;
+};
+
+// Closes the next modal viewer the review opens, keeping what it showed.
+void closeNextViewer(ViewerSeen& seen) {
+    QTimer::singleShot(0, [&seen] {
+        auto* viewer = qobject_cast<frmExhibit*>(QApplication::activeModalWidget());
+        if (!viewer) return;
+        seen = {viewer->windowTitle(), viewer->web()->toPlainText()};
+        viewer->accept();
+    });
+}
+
+TEST_F(AnswerReviewWindowTest, ViewersShowTheFullExplanationTheFullQuestionAndThePicture) {
+    open(trialResult(), 1);
+    ViewerSeen seen;
+    closeNextViewer(seen);
+    click(QStringLiteral("Command4"));
+    EXPECT_EQ(seen.caption, "Explanation");
+    EXPECT_TRUE(seen.page.startsWith(QStringLiteral("Routers are Layer 3 devices.")));
+
+    // A narrow window makes the text overflow: the full question with its explanation.
+    window->resize(700, 520);
+    QTest::qWait(20);
+    ASSERT_TRUE(enabled(QStringLiteral("cmdExhibit")));
+    closeNextViewer(seen);
+    click(QStringLiteral("cmdExhibit"));
+    EXPECT_EQ(seen.caption, "Question No. 1");
+    EXPECT_TRUE(seen.page.startsWith(QStringLiteral("Question\n")));
+    const qsizetype heading = seen.page.indexOf(QStringLiteral("Explanation"));
+    EXPECT_GT(heading, 0);
+    EXPECT_GT(seen.page.indexOf(QStringLiteral("Routers are Layer 3 devices.")), heading);
+
+    click(QStringLiteral("cmdImage"));
+    auto* picture = window->findChild<frmImage*>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_FALSE(picture->isModal());
+    EXPECT_TRUE(services.messages.shown().empty());
+}
+
+TEST_F(AnswerReviewWindowTest, TextDragAndDropWithoutItsPictureSaysSo) {
+    std::filesystem::remove(folder.path("Images/QuestionImage/tdd1005.gif"));
+    open(trialResult(), 5);
+    ASSERT_TRUE(enabled(QStringLiteral("cmdImage")));
+    click(QStringLiteral("cmdImage"));
+    EXPECT_EQ(services.messages.texts(), std::vector<std::string>{"No Image for this Question"});
+    EXPECT_EQ(window->findChild<frmImage*>(), nullptr);
+}
+
+TEST_F(AnswerReviewWindowTest, CaseStudyViewReviewsTheSubAnswers) {
+    std::string result = trialResult();
+    // Questions 1 and 3 become the sub-answers of a case study in front of the others.
+    const auto fragment = [&result](std::string_view qid) {
+        const size_t from = result.find("<Your_Answer QID=\"" + std::string(qid) + "\"");
+        return result.substr(from, result.find("</Your_Answer>", from) + 14 - from);
+    };
+    const std::string caseStudy =
+        "<Your_Answer QID=\"9\" ><QSetting><Qtype>Case Study</Qtype></QSetting>"
+        "<CaseStudyResponse>" + fragment("1001") + fragment("1003") +
+        "</CaseStudyResponse></Your_Answer>";
+    result.insert(result.find("<Your_Answer"), caseStudy);
+    open(result, 2, true);
+    EXPECT_EQ(shownNumber(), "Question 2 of 2");
+    EXPECT_EQ(control(QStringLiteral("fraShowQuestion"))->accessibleName(),
+              "Question 2 of 2 [Case Study]");
+    EXPECT_EQ(panelTitle(), "Fill in the Blanks");
+    click(QStringLiteral("cmdBack"));
+    EXPECT_EQ(panelTitle(), "Single Choice");
 }
 
 TEST_F(AnswerReviewWindowTest, ReviewOfAChoiceItemScreenshot) {
