@@ -180,7 +180,8 @@ void ChoicePanel::clearAcceptedAnswers() {
 
 void ChoicePanel::setReadOnly(bool readOnly) {
     readOnly_ = readOnly;
-    // Nothing may be dropped or pasted into the box; its keys and clicks are filtered below.
+    // Nothing may be dropped or pasted into the box; its keys are filtered (eventFilter) and any
+    // text that still reaches it gives way to the saved answer (txtYourAns_Change).
     txtYourAns_->setAcceptDrops(!readOnly);
     txtYourAns_->setContextMenuPolicy(readOnly ? Qt::NoContextMenu : Qt::DefaultContextMenu);
 }
