@@ -14,6 +14,7 @@
 #include "LoadedContent.h"
 #include "MemoryBench.h"
 #include "PictureWindowBench.h"
+#include "ReviewBench.h"
 #include "SaveBench.h"
 #include "SimulatorBench.h"
 #include "StartupBench.h"
@@ -36,6 +37,9 @@ constexpr std::string_view kUsage =
     "                      same pictures and as many labels\n"
     "  simulator           the simulator's console against a bare text widget: a 40-step\n"
     "                      track typed key by key, six 60-line transcripts opened\n"
+    "  review [ANSWERS]    answer review of a result of ANSWERS questions (100), opened and\n"
+    "                      walked through with Next, against restoring its fragments into\n"
+    "                      the question models\n"
     "  generate N DIR      write a synthetic application folder of N items into DIR\n"
     "  --rounds R          timed rounds per measurement, medians are compared (7)\n";
 
@@ -101,14 +105,15 @@ int run(const Arguments& arguments) {
     std::vector<int> counts;
     if ((!all && command != "startup" && command != "memory" && command != "save" &&
          command != "paint" && command != "windows" &&
-         command != "simulator") ||
+         command != "simulator" && command != "review") ||
         !toCounts(arguments.operands, counts) || (all && !counts.empty()) ||
-        (command == "save" && counts.size() > 1)) {
+        ((command == "save" || command == "review") && counts.size() > 1)) {
         std::cerr << kUsage;
         return kUsageError;
     }
     const std::vector<int> sizes = counts.empty() ? std::vector<int>{1000, 10000, 50000} : counts;
     const int storedResults = counts.empty() ? 1000 : counts.front();
+    const int reviewedAnswers = counts.empty() ? 100 : counts.front();
 
     bool met = true;
     if (all || command == "startup")
@@ -121,6 +126,8 @@ int run(const Arguments& arguments) {
     if (all || command == "windows")
         met = runPictureWindowBench(arguments.rounds, std::cout) && met;
     if (all || command == "simulator") met = runSimulatorBench(arguments.rounds, std::cout) && met;
+    if (all || command == "review")
+        met = runReviewBench(10000, reviewedAnswers, arguments.rounds, std::cout) && met;
     std::cout << (met ? "all targets met\n" : "a target was missed\n");
     return met ? 0 : kMissed;
 }

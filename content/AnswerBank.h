@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <pugixml.hpp>
 
@@ -31,7 +32,11 @@ public:
         "The answer bank of the exams (Database\\quar) is damaged. Please reinstall the program.";
 
 private:
+    void indexEntries();
+
     pugi::xml_document domAnsBank_;
+    // The first `ANS` of each ident, keyed by the ident text held in the document.
+    std::unordered_map<std::string_view, pugi::xml_node> entries_;
 };
 
 }  // namespace quarnell

@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "questions/QuestionFactory.h"
-#include "util/MarkNumbers.h"
-#include "testing/DigitEntry.h"
 
 namespace quarnell {
 
@@ -19,8 +17,6 @@ constexpr int kQuestionNoColumn = 4;
 constexpr int kTopicColumn = 5;
 constexpr int kAttemptedColumn = 6;
 constexpr int kTypeColumn = 7;
-
-constexpr size_t kQuestionNumberDigits = 3;
 
 ReviewIcon iconFor(bool yes) { return yes ? ReviewIcon::Yes : ReviewIcon::No; }
 
@@ -47,62 +43,33 @@ TestSession::TestSession(QuestionList questions, std::string_view responseType,
                          pugi::xml_node assessment)
     : questions_(std::move(questions)),
       document_(ResultDocument::forTest(responseType, assessment)),
+      navigation_(static_cast<int>(questions_.size())),
       reviewSort_({{kMarkedColumn, kSortMarkColumn}, {kAttemptedColumn, kSortAttemptColumn}},
                   kQuestionNoColumn) {
     next();
 }
 
-std::string TestSession::questionNumberText() const {
-    return "Question " + std::to_string(currentIndex_) + " of " + std::to_string(questionCount());
-}
-
-void TestSession::moveTo(int index) {
+void TestSession::showNavigated() {
     if (current_ != nullptr) leaveQuestion(*current_);
-    currentIndex_ = index;
-    current_ = questions_[index - 1].get();
+    current_ = questions_[navigation_.currentIndex() - 1].get();
 }
 
 bool TestSession::next() {
-    const int n = questionCount();
-    const int index = currentIndex_ + 1;
-    if (index > n) {
-        currentIndex_ = n;
-        return false;
-    }
-    if (index == n) {
-        prevEnabled_ = n > 1;
-        nextEnabled_ = false;
-    } else {
-        prevEnabled_ = index != 1;
-    }
-    moveTo(index);
+    if (!navigation_.next()) return false;
+    showNavigated();
     return true;
 }
 
 bool TestSession::prev() {
-    const int index = currentIndex_ - 1;
-    if (index <= 0) {
-        currentIndex_ = std::min(1, questionCount());
-        return false;
-    }
-    if (index == 1) prevEnabled_ = false;
-    nextEnabled_ = true;
-    moveTo(index);
+    if (!navigation_.prev()) return false;
+    showNavigated();
     return true;
 }
 
 TestSession::GoOutcome TestSession::go(std::string_view typed) {
-    if (trimSpaces(typed).empty()) return GoOutcome::Ignored;
-    const std::optional<int16_t> number = wholeInt16(typed);
-    if (!number || *number < 1 || *number > questionCount()) return GoOutcome::Refused;
-    currentIndex_ = *number - 1;
-    next();
-    if (*number != questionCount()) nextEnabled_ = true;
-    return GoOutcome::Moved;
-}
-
-bool TestSession::acceptsQuestionNumberKey(std::string_view boxText, char key) {
-    return acceptsDigitKey(boxText, key, kQuestionNumberDigits);
+    const GoOutcome outcome = navigation_.go(typed);
+    if (outcome == GoOutcome::Moved) showNavigated();
+    return outcome;
 }
 
 void TestSession::toggleMark() {
@@ -147,9 +114,8 @@ void TestSession::clickReviewHeader(int column) { reviewSort_.click(column); }
 bool TestSession::goToReviewed(int questionNo) {
     if (questionNo < 1 || questionNo > questionCount()) return false;
     closeReview();
-    prevEnabled_ = questionNo != 1;
-    nextEnabled_ = questionNo != questionCount();
-    moveTo(questionNo);
+    navigation_.goTo(questionNo);
+    showNavigated();
     return true;
 }
 

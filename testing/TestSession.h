@@ -9,6 +9,7 @@
 #include "reports/ColumnSort.h"
 #include "testing/FinishChoices.h"
 #include "testing/QuestionKind.h"
+#include "testing/QuestionNavigation.h"
 #include "testing/ResultDocument.h"
 
 namespace quarnell {
@@ -52,38 +53,35 @@ struct MarkDisplay {
 class TestSession {
   public:
     static constexpr std::string_view kInvalidQuestionNumber =
-        "Please enter a valid question number.";
+        QuestionNavigation::kInvalidQuestionNumber;
 
     // Starts the exam on question 1. The assessment's outcome tests choose the remarks of the
     // result; it is read now and need not outlive the session.
     TestSession(QuestionList questions, std::string_view responseType, pugi::xml_node assessment);
 
-    int questionCount() const { return static_cast<int>(questions_.size()); }
+    int questionCount() const { return navigation_.count(); }
     // 1..n; 0 in an exam without questions.
-    int currentIndex() const { return currentIndex_; }
+    int currentIndex() const { return navigation_.currentIndex(); }
     // The question shown; nullptr once the result document has been built.
     clsQuestion* current() const { return current_; }
     // Question 1..n.
     clsQuestion& question(int number) const { return *questions_.at(number - 1); }
     // "Question 3 of 60"
-    std::string questionNumberText() const;
+    std::string questionNumberText() const { return navigation_.questionNumberText(); }
 
-    bool prevEnabled() const { return prevEnabled_ && !reviewShown_; }
-    bool nextEnabled() const { return nextEnabled_ && !reviewShown_; }
+    bool prevEnabled() const { return navigation_.prevEnabled() && !reviewShown_; }
+    bool nextEnabled() const { return navigation_.nextEnabled() && !reviewShown_; }
 
     // Each returns true when it left the current question and another (or the same) one is to
     // be shown; false when nothing changed.
     bool next();
     bool prev();
 
-    enum class GoOutcome {
-        Ignored,  // empty box: nothing happens
-        Moved,    // the question is shown; the box is emptied
-        Refused,  // kInvalidQuestionNumber is shown; the box is emptied
-    };
+    using GoOutcome = QuestionNavigation::GoOutcome;
     GoOutcome go(std::string_view typed);
-    // The question-number box takes digits up to three characters, and Backspace.
-    static bool acceptsQuestionNumberKey(std::string_view boxText, char key);
+    static bool acceptsQuestionNumberKey(std::string_view boxText, char key) {
+        return QuestionNavigation::acceptsQuestionNumberKey(boxText, key);
+    }
 
     // The candidate's mark on the current question.
     void toggleMark();
@@ -118,14 +116,13 @@ class TestSession {
     void resetQuestions();
 
   private:
-    void moveTo(int index);
+    // Leaves the question shown and takes the one the navigation points at.
+    void showNavigated();
 
     QuestionList questions_;
     ResultDocument document_;
-    int currentIndex_ = 0;
+    QuestionNavigation navigation_;
     clsQuestion* current_ = nullptr;
-    bool prevEnabled_ = false;
-    bool nextEnabled_ = true;
     bool reviewShown_ = false;
     ColumnSort reviewSort_;
     bool timeOver_ = false;

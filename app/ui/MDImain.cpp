@@ -16,6 +16,7 @@
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/frmReport.h"
+#include "testing/ui/frmResponse.h"
 #include "testing/ui/frmFirstScreen.h"
 #include "testing/ui/frmQueMsgbox.h"
 #include "util/TextFile.h"
@@ -146,12 +147,33 @@ frmReport* MDImain::loadReportWindow() {
     auto* report = new frmReport(app_, platform_, children_);
     connect(report, &frmReport::reportsChanged, this, &MDImain::enableReportMenus);
     connect(report, &frmReport::closed, this, [this, report] {
+        if (answerReview_) dismissChild(answerReview_);
         setTestMenus(true);
         showStartPage();
         dismissChild(report);
     });
+    connect(report, &frmReport::reviewRequested, this,
+            [this, report](const QString& resultDocument, int questionNo, bool caseStudyView) {
+                openAnswerReview(report, resultDocument, questionNo, caseStudyView);
+            });
     setTestMenus(false);
     return report;
+}
+
+void MDImain::openAnswerReview(frmReport* report, const QString& resultDocument, int questionNo,
+                               bool caseStudyView) {
+    if (answerReview_) dismissChild(answerReview_);
+    auto* review = new frmResponse(app_, platform_, children_);
+    answerReview_ = review;
+    review->setWindowTitle(report->windowTitle() + QStringLiteral(" [Explanation]"));
+    connect(review, &frmResponse::viewGuardTriggered, this, &MDImain::showGuardMenu);
+    connect(review, &frmResponse::closed, this, [this, review, report] {
+        dismissChild(review);
+        showChild(report);
+    });
+    review->setQuestionXML(toStdString(resultDocument), static_cast<int16_t>(questionNo),
+                           caseStudyView);
+    showChild(review);
 }
 
 void MDImain::attachGuard(HtmlView* view) {
@@ -335,7 +357,10 @@ void MDImain::askExit() {
 bool MDImain::closeChildInFront() {
     QWidget* child = children_->currentWidget();
     if (child == startPage_) return true;
+    const bool review = child == answerReview_.data();
     if (!child->close()) return false;
+    // The answer review hands its report back, which closes in its turn.
+    if (review) return closeChildInFront();
     // An exam that ended in its report leaves the report in front for the candidate to read.
     QWidget* inFront = children_->currentWidget();
     return inFront == child || inFront == startPage_;

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -22,6 +23,7 @@ class HtmlView;
 class frmFirstScreen;
 class frmLogout;
 class frmReport;
+class frmResponse;
 
 // The main window: a maximised frame that hosts one child window at a time (the start page, the
 // test runner, the report and the revision notes) under the exam, report and help menus. Closing
@@ -56,7 +58,7 @@ class MDImain : public QMainWindow, public PromptOwner {
     void dismissChild(QWidget* child);
     // Loads the report window with the menus a report allows; the caller fills it and shows it
     // with showChild. A save enables the report menus; closing brings the menus and the start
-    // page back.
+    // page back. Its questions open in the answer review, which hands the report back on OK.
     frmReport* loadReportWindow();
 
     // A key press, right click or selection in the view opens the one-item pop-up menu.
@@ -95,6 +97,9 @@ class MDImain : public QMainWindow, public PromptOwner {
     void mnuTips_Click();
     void mnuAbout_Click();
     void askExit();
+    // The answer review of one question of the report's result, in front of the report.
+    void openAnswerReview(frmReport* report, const QString& resultDocument, int questionNo,
+                          bool caseStudyView);
     void captionFollowsChild();
     bool closeChildInFront();
 
@@ -104,6 +109,7 @@ class MDImain : public QMainWindow, public PromptOwner {
     std::function<void()> endProgram_;
     QStackedWidget* children_;
     frmFirstScreen* startPage_;
+    QPointer<frmResponse> answerReview_;  // the one review window, while it is open
     std::unique_ptr<frmLogout> logout_;
 
     QMenu* mnuFile_ = nullptr;

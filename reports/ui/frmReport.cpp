@@ -294,11 +294,8 @@ void frmReport::openSelectedQuestion() {
         CaseStudyReport(currentReportXML_, false);
         return;
     }
-    platform_.messages.inform(
-        "The answer review, with each question's correct answer and explanation, is coming in "
-        "the next version of " +
-            app_.strAppTitle + ".",
-        app_.strAppTitle, PromptIcon::Information);
+    emit reviewRequested(toQString(currentReportXML_), item->text(kQuestionNo).toInt(),
+                         caseStudyView_);
 }
 
 void frmReport::cmdMainQuestion_Click() {

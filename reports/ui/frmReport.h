@@ -63,6 +63,10 @@ class frmReport : public QWidget, public PromptOwner {
     // The window has closed: the main window gives back the menus the report turned off and
     // shows the start page.
     void closed();
+    // Explanation, a double click or Enter on a question of the list: the answer review of the
+    // listed result document at that question (numbered within the case study when
+    // caseStudyView).
+    void reviewRequested(const QString& resultDocument, int questionNo, bool caseStudyView);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QKeyEvent>
 
 #include "platform/ui/QtText.h"
 #include "questions/clsFillBlanks.h"
@@ -43,7 +44,13 @@ QString panelStyleSheet() {
                "#cmdPopUp { background: %1; color: #ffffff; font-weight: bold; font-size: 10pt;"
                "  border: none; border-radius: 6px; padding: 12px 30px; }"
                "#cmdPopUp:hover { background: #4e66a6; }"
-               "#cmdPopUp:pressed { background: %2; }")
+               "#cmdPopUp:pressed { background: %2; }"
+               "#cmdCorrectAnswer { background: #ffffff; color: %1; font-weight: bold;"
+               "  font-size: 10pt; border: 2px solid %1; border-radius: 6px; padding: 10px 24px; }"
+               "#cmdCorrectAnswer:hover { background: #eef1f8; }"
+               "#Label3 { color: %1; font-weight: bold; font-size: 10pt; margin-top: 14px; }"
+               "#acceptedAnswers QLabel[answer=\"true\"] { background: #cdcd99; color: #000000;"
+               "  font-weight: normal; font-size: 10pt; padding: 6px 10px; }")
         .arg(strip, shade);
 }
 
@@ -80,9 +87,17 @@ ChoicePanel::ChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Choices"),
     cmdPopUp_->setObjectName(QStringLiteral("cmdPopUp"));
     cmdPopUp_->setCursor(Qt::PointingHandCursor);
     cmdPopUp_->hide();
+    cmdCorrectAnswer_ = new QPushButton(QStringLiteral("Correct Answer"), frame3_);
+    cmdCorrectAnswer_->setObjectName(QStringLiteral("cmdCorrectAnswer"));
+    cmdCorrectAnswer_->setCursor(Qt::PointingHandCursor);
+    cmdCorrectAnswer_->hide();
     connect(cmdPopUp_, &QPushButton::clicked, this, &ChoicePanel::popUpClicked);
-    connect(txtYourAns_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (fill_) fill_->typeAnswer(toStdString(text));
+    connect(cmdCorrectAnswer_, &QPushButton::clicked, this, &ChoicePanel::correctAnswerClicked);
+    connect(txtYourAns_, &QLineEdit::textChanged, this, &ChoicePanel::txtYourAns_Change);
+    txtYourAns_->installEventFilter(this);
+    // Read-only, a click or a drag over the answer leaves the caret and selects nothing.
+    connect(txtYourAns_, &QLineEdit::selectionChanged, this, [this] {
+        if (readOnly_ && txtYourAns_->hasSelectedText()) txtYourAns_->deselect();
     });
 
     auto* content = new QVBoxLayout(frame3_);
@@ -90,6 +105,7 @@ ChoicePanel::ChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Choices"),
     content->setSpacing(10);
     content->addWidget(txtYourAns_);
     content->addWidget(cmdPopUp_, 0, Qt::AlignHCenter);
+    content->addWidget(cmdCorrectAnswer_, 0, Qt::AlignHCenter);
     content->addStretch();
 
     frame13_ = new QScrollArea(this);
@@ -132,6 +148,44 @@ void ChoicePanel::showInteractive(const QString& caption) {
     cmdPopUp_->show();
 }
 
+void ChoicePanel::offerCorrectAnswer() { cmdCorrectAnswer_->show(); }
+
+void ChoicePanel::showAcceptedAnswers(const std::vector<std::string>& lines) {
+    clearAcceptedAnswers();
+    acceptedAnswers_ = new QWidget(frame3_);
+    acceptedAnswers_->setObjectName(QStringLiteral("acceptedAnswers"));
+    auto* column = new QVBoxLayout(acceptedAnswers_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* heading = new QLabel(QStringLiteral("Correct Answer[s]"), acceptedAnswers_);
+    heading->setObjectName(QStringLiteral("Label3"));
+    column->addWidget(heading);
+    for (size_t k = 0; k < lines.size(); ++k) {
+        auto* line = new QLabel(toQString(lines[k]), acceptedAnswers_);
+        line->setObjectName(indexedName("Label2", k));
+        line->setProperty("answer", true);
+        line->setTextFormat(Qt::PlainText);
+        line->setWordWrap(true);
+        column->addWidget(line);
+    }
+    auto* content = static_cast<QBoxLayout*>(frame3_->layout());
+    content->insertWidget(content->indexOf(txtYourAns_) + 1, acceptedAnswers_);
+    acceptedAnswers_->show();
+}
+
+void ChoicePanel::clearAcceptedAnswers() {
+    delete acceptedAnswers_;
+    acceptedAnswers_ = nullptr;
+}
+
+void ChoicePanel::setReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    // Nothing may be dropped or pasted into the box; its keys are filtered (eventFilter) and any
+    // text that still reaches it gives way to the saved answer (txtYourAns_Change).
+    txtYourAns_->setAcceptDrops(!readOnly);
+    txtYourAns_->setContextMenuPolicy(readOnly ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+}
+
 void ChoicePanel::clear() {
     single_ = nullptr;
     multiple_ = nullptr;
@@ -147,6 +201,8 @@ void ChoicePanel::clear() {
     }
     txtYourAns_->hide();
     cmdPopUp_->hide();
+    cmdCorrectAnswer_->hide();
+    clearAcceptedAnswers();
 }
 
 void ChoicePanel::refresh() {
@@ -211,13 +267,17 @@ void ChoicePanel::addOptions(const std::vector<ChoiceOption>& options, bool excl
 }
 
 void ChoicePanel::optionClicked(size_t k) {
-    if (single_) single_->selectOption(k);
-    if (multiple_) multiple_->toggleOption(k);
+    if (!readOnly_) {
+        if (single_) single_->selectOption(k);
+        if (multiple_) multiple_->toggleOption(k);
+    }
+    // Read-only, the button the click toggled shows the saved answer again.
     refreshOptions();
 }
 
 // A click on a label acts on its option, as a click on the option itself would.
 void ChoicePanel::labelClicked(size_t k) {
+    if (readOnly_) return;
     buttons_[k]->click();
     buttons_[k]->setFocus();
 }
@@ -232,6 +292,38 @@ void ChoicePanel::refreshOptions() {
         labels_[k]->style()->polish(labels_[k]);
     }
     if (optionGroup_) optionGroup_->setExclusive(single_ != nullptr);
+}
+
+void ChoicePanel::txtYourAns_Change(const QString& text) {
+    if (!fill_) return;
+    if (!readOnly_) {
+        fill_->typeAnswer(toStdString(text));
+        return;
+    }
+    // Whatever reached the box, it keeps the saved answer.
+    const QString saved = toQString(fill_->answerBoxText());
+    if (text == saved) return;
+    const QSignalBlocker quiet(txtYourAns_);
+    txtYourAns_->setText(saved);
+}
+
+// Read-only, the answer box takes End, Home, Left and Right for its caret (and Tab to move on)
+// and drops every other key.
+bool ChoicePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtYourAns_ && readOnly_ && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_End:
+            case Qt::Key_Home:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                break;
+            default:
+                return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 uint32_t ChoicePanel::backColour(size_t k) const {

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "questions/clsSingleChoice.h"
@@ -26,7 +27,8 @@ class clsMultipleChoice;
 // `opt(k)` or check boxes `Check1(k)` with their labels `Label1(k)`, the answer box `txtYourAns`
 // or the interactive button `cmdPopUp`. The option controls are made from the question each
 // time it is shown and removed when it is left. A click or a typed change goes straight to the
-// question; the panel then shows what the question holds.
+// question; the panel then shows what the question holds. Read-only (the answer review), it
+// shows the answer and takes none: the answer box then only moves its caret.
 class ChoicePanel : public QGroupBox {
     Q_OBJECT
 
@@ -38,6 +40,12 @@ class ChoicePanel : public QGroupBox {
     void showFillBlanks(clsFillBlanks& question);
     // An interactive kind: only the button, which opens the kind's own window.
     void showInteractive(const QString& caption);
+    // The "Correct Answer" button (`cmdCorrectAnswer`) beside the interactive button.
+    void offerCorrectAnswer();
+    // The accepted answers under the heading "Correct Answer[s]" (`Label3`), one label
+    // `Label2(k)` each.
+    void showAcceptedAnswers(const std::vector<std::string>& lines);
+    void setReadOnly(bool readOnly);
     // The question is left: its option controls go, the answer box and the button hide.
     void clear();
     // The question changed its answer itself (Reset): the controls show it again.
@@ -49,12 +57,18 @@ class ChoicePanel : public QGroupBox {
 
   signals:
     void popUpClicked();
+    void correctAnswerClicked();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void addOptions(const std::vector<ChoiceOption>& options, bool exclusive);
     void optionClicked(size_t k);
     void labelClicked(size_t k);
     void refreshOptions();
+    void txtYourAns_Change(const QString& text);
+    void clearAcceptedAnswers();
     uint32_t backColour(size_t k) const;
     bool chosen(size_t k) const;
 
@@ -71,6 +85,9 @@ class ChoicePanel : public QGroupBox {
     std::vector<ClickableLabel*> labels_;
     QLineEdit* txtYourAns_;
     QPushButton* cmdPopUp_;
+    QPushButton* cmdCorrectAnswer_;
+    QWidget* acceptedAnswers_ = nullptr;
+    bool readOnly_ = false;
 };
 
 }  // namespace quarnell

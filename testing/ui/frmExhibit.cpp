@@ -99,7 +99,7 @@ QString frmExhibit::plainTextMarkup(std::string_view text) {
 
 void frmExhibit::web_DocumentComplete() {
     if (!myExplanation.empty()) {
-        web_->setBodyHtml(questionWithExplanation());
+        web_->setBodyHtml(questionPage(myQuestion, myExplanation));
     } else if (!shownString_.empty() || !picturePath_.empty()) {
         QString page = toQString(shownString_);
         if (!picturePath_.empty()) {
@@ -112,9 +112,10 @@ void frmExhibit::web_DocumentComplete() {
     }
 }
 
-QString frmExhibit::questionWithExplanation() const {
-    return kQuestionHeading + plainTextMarkup(myQuestion) + kExplanationHeading +
-           plainTextMarkup(myExplanation);
+QString frmExhibit::questionPage(std::string_view question, std::string_view explanation) {
+    QString page = kQuestionHeading + plainTextMarkup(question);
+    if (!explanation.empty()) page += kExplanationHeading + plainTextMarkup(explanation);
+    return page;
 }
 
 }  // namespace quarnell

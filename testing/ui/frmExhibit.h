@@ -35,13 +35,15 @@ class frmExhibit : public QDialog {
 
     // Plain text as markup that keeps its line breaks and spaces, every tab as five spaces.
     static QString plainTextMarkup(std::string_view text);
+    // The Question heading over the question, and the Explanation heading over the explanation
+    // when there is one; both texts shown as they are written.
+    static QString questionPage(std::string_view question, std::string_view explanation);
 
     std::string myQuestion;
     std::string myExplanation;
 
   private:
     void web_DocumentComplete();
-    QString questionWithExplanation() const;
 
     HtmlView* web_;
     std::string shownString_;

@@ -26,9 +26,12 @@
 #include "questions/clsMultipleChoice.h"
 #include "questions/clsSingleChoice.h"
 #include "simulation/clsSimulation.h"
-#include "testing/DigitEntry.h"
 #include "testing/FinishChoices.h"
 #include "testing/ui/ChoicePanel.h"
+#include "testing/ui/QuestionCard.h"
+#include "testing/ui/QuestionPane.h"
+#include "testing/ui/QuestionNavigationBar.h"
+#include "testing/ui/QuestionWindowStyle.h"
 #include "testing/ui/ReviewList.h"
 #include "testing/ui/frmExhibit.h"
 #include "testing/ui/frmImage2.h"
@@ -38,7 +41,6 @@
 #include "util/TextFile.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ClickableLabel.h"
-#include "util/ui/ShellStyle.h"
 
 namespace quarnell {
 
@@ -48,56 +50,6 @@ constexpr int kClockInterval = 1000;
 constexpr QLatin1StringView kBlankPage("about:blank");
 const QString kReviewCaption = QStringLiteral("Re&view");
 const QString kBackCaption = QStringLiteral("&Back");
-
-QString windowStyleSheet() {
-    const QString strip = kStripColour.name();
-    const QString shade = kStripShadeColour.name();
-    const QString accent = kAccentColour.name();
-    return QStringLiteral(
-               "#frmQuestion { background: #eef1f6; }"
-               "#Frame4 { background: #ffffff; border-bottom: 1px solid #d5dbe6; }"
-               "#Label6 { color: %1; font-size: 12pt; font-weight: bold; }"
-               "#Label2 { color: #2c3447; font-weight: bold; padding: 4px 2px; }"
-               "#fraShowQuestion { background: transparent; }"
-               "#questionCard { background: #ffffff; border: 1px solid #d5dbe6;"
-               "  border-radius: 8px; }"
-               "#web { background: #ffffff; color: #000000; font-size: 10.5pt; }"
-               "#Frame2 { background: #ffffff; border-top: 1px solid #d5dbe6; }"
-               "#Label3 { color: #5b6478; }"
-               "#txtQuestionNO { padding: 5px 6px; border: 1px solid #b8c1d3; border-radius: 4px;"
-               "  background: #ffffff; }"
-               "#txtQuestionNO:focus { border: 2px solid %1; }"
-               "#txtQuestionNO:disabled { background: #f3f4f7; border-color: #dde1e9; }"
-               "#Frame4 QPushButton, #Frame2 QPushButton, #questionCard QPushButton {"
-               "  padding: 6px 16px; border: 1px solid #b8c1d3; border-radius: 5px;"
-               "  background: #f7f8fb; color: #21252e; }"
-               "#Frame4 QPushButton:hover, #Frame2 QPushButton:hover,"
-               "  #questionCard QPushButton:hover { background: #e6eaf3; }"
-               "#Frame4 QPushButton:focus, #Frame2 QPushButton:focus,"
-               "  #questionCard QPushButton:focus { border: 2px solid %1; }"
-               "#Frame4 QPushButton:disabled, #Frame2 QPushButton:disabled,"
-               "  #questionCard QPushButton:disabled { color: #a4aab6; border-color: #dde1e9;"
-               "  background: #f3f4f7; }"
-               "#cmdNext, #cmdBack { background: %1; color: #ffffff; border: none;"
-               "  font-weight: bold; min-width: 80px; }"
-               "#Frame2 #cmdNext:hover, #Frame2 #cmdBack:hover { background: #4e66a6; }"
-               "#Frame2 #cmdNext:pressed, #Frame2 #cmdBack:pressed { background: %2; }"
-               "#Frame2 #cmdNext:focus, #Frame2 #cmdBack:focus { border: 2px solid %3; }"
-               "#Frame4 #cmdFinish { background: %3; color: #21252e; border: none;"
-               "  font-weight: bold; }"
-               "#Frame4 #cmdFinish:hover { background: #f5c25c; }"
-               "#lblRemainingTime { background: %1; color: #ffffff; font-size: 10pt;"
-               "  font-weight: bold; padding: 6px 18px; }"
-               "#lblRemainingTime[red=\"true\"] { color: #ff6b6b; }")
-        .arg(strip, shade, accent);
-}
-
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(QLatin1String(name));
-    made->setCursor(Qt::PointingHandCursor);
-    return made;
-}
 
 QPixmap loadPicture(const AppState& app, std::string_view path) {
     return QPixmap(toQString(app.folder.resolve(path).string()));
@@ -113,7 +65,7 @@ frmQuestion::frmQuestion(AppState& app, Platform& platform, QWidget* parent)
       unmarkedPicture_(loadPicture(app, kUnmarkedPicture)) {
     setObjectName(QStringLiteral("frmQuestion"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(windowStyleSheet());
+    setStyleSheet(questionWindowStyleSheet(objectName()));
     setWindowIcon(QIcon(toQString(app.folder.resolve(MDImain::kIconPath).string())));
     app_.bReviewMode = false;
 
@@ -149,8 +101,8 @@ QWidget* frmQuestion::buildBar() {
     cmdMarkQuestion_->setObjectName(QStringLiteral("cmdMarkQuestion"));
     label2_ = new ClickableLabel(QStringLiteral("Mark "), frame4);
     label2_->setObjectName(QStringLiteral("Label2"));
-    cmdReview_ = button(kReviewCaption, "cmdReview", frame4);
-    cmdFinish_ = button(QStringLiteral("F&inish"), "cmdFinish", frame4);
+    cmdReview_ = questionWindowButton(kReviewCaption, "cmdReview", frame4);
+    cmdFinish_ = questionWindowButton(QStringLiteral("F&inish"), "cmdFinish", frame4);
 
     auto* row = new QHBoxLayout(frame4);
     row->setContentsMargins(20, 10, 20, 10);
@@ -169,33 +121,13 @@ QWidget* frmQuestion::buildQuestionArea() {
     questionStack_ = new QStackedWidget(this);
     questionStack_->setObjectName(QStringLiteral("questionStack"));
 
-    fraShowQuestion_ = new QFrame(questionStack_);
-    fraShowQuestion_->setObjectName(QStringLiteral("fraShowQuestion"));
-    auto* card = new QFrame(fraShowQuestion_);
-    card->setObjectName(QStringLiteral("questionCard"));
-    web_ = new HtmlView(card);
-    web_->setObjectName(QStringLiteral("web"));
-    web_->setShell(platform_.shell);
-    web_->document()->setDocumentMargin(16);
-    cmdImage_ = button(QStringLiteral("Vie&w Image"), "cmdImage", card);
-    cmdExhibit_ = button(QStringLiteral("Vie&w Full Question"), "cmdExhibit", card);
-    auto* viewers = new QHBoxLayout;
-    viewers->setContentsMargins(14, 0, 14, 12);
-    viewers->addWidget(cmdImage_);
-    viewers->addWidget(cmdExhibit_);
-    viewers->addStretch();
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(1, 1, 1, 1);
-    cardColumn->setSpacing(8);
-    cardColumn->addWidget(web_, 1);
-    cardColumn->addLayout(viewers);
-
-    frame1_ = new ChoicePanel(fraShowQuestion_);
-    auto* row = new QHBoxLayout(fraShowQuestion_);
-    row->setContentsMargins(20, 16, 20, 16);
-    row->setSpacing(16);
-    row->addWidget(card, 11);
-    row->addWidget(frame1_, 9);
+    auto* pane = new QuestionPane(platform_.shell, questionStack_);
+    fraShowQuestion_ = pane;
+    questionCard_ = pane->card();
+    web_ = pane->card()->web();
+    cmdImage_ = pane->card()->cmdImage();
+    cmdExhibit_ = pane->card()->cmdExhibit();
+    frame1_ = pane->frame1();
 
     fraReview_ = new ReviewList(questionStack_);
     auto* reviewPage = new QWidget(questionStack_);
@@ -209,36 +141,15 @@ QWidget* frmQuestion::buildQuestionArea() {
 }
 
 QWidget* frmQuestion::buildNavigation() {
-    auto* frame2 = new QFrame(this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    cmdClear_ = button(QStringLiteral("&Reset"), "cmdClear", frame2);
-    label3_ = new QLabel(QStringLiteral("Jump to question No"), frame2);
-    label3_->setObjectName(QStringLiteral("Label3"));
-    label3_->hide();
-    txtQuestionNO_ = new QLineEdit(frame2);
-    txtQuestionNO_->setObjectName(QStringLiteral("txtQuestionNO"));
-    txtQuestionNO_->setPlaceholderText(QStringLiteral("No."));
-    txtQuestionNO_->setToolTip(QStringLiteral("Jump to question No"));
-    txtQuestionNO_->setAlignment(Qt::AlignCenter);
-    txtQuestionNO_->setFixedWidth(
-        txtQuestionNO_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 24);
-    txtQuestionNO_->installEventFilter(this);
-    cmdGoTo_ = button(QStringLiteral("Go"), "cmdGoTo", frame2);
-    cmdBack_ = button(QStringLiteral("< &Prev"), "cmdBack", frame2);
-    cmdBack_->setEnabled(false);
-    cmdNext_ = button(QStringLiteral("&Next >"), "cmdNext", frame2);
-
-    auto* row = new QHBoxLayout(frame2);
-    row->setContentsMargins(20, 10, 20, 10);
-    row->setSpacing(8);
-    row->addWidget(cmdClear_);
-    row->addStretch();
-    row->addWidget(label3_);
-    row->addWidget(txtQuestionNO_);
-    row->addWidget(cmdGoTo_);
-    row->addSpacing(18);
-    row->addWidget(cmdBack_);
-    row->addWidget(cmdNext_);
+    auto* frame2 = new QuestionNavigationBar(this);
+    cmdClear_ = questionWindowButton(QStringLiteral("&Reset"), "cmdClear", frame2);
+    frame2->addLeading(cmdClear_);
+    label3_ = frame2->label3();
+    txtQuestionNO_ = frame2->txtQuestionNO();
+    cmdGoTo_ = frame2->cmdGoTo();
+    cmdBack_ = frame2->cmdBack();
+    cmdNext_ = frame2->cmdNext();
+    connect(frame2, &QuestionNavigationBar::goRequested, this, &frmQuestion::cmdGoTo_Click);
     return frame2;
 }
 
@@ -252,8 +163,6 @@ QLabel* frmQuestion::buildClock() {
 void frmQuestion::connectControls() {
     connect(cmdNext_, &QPushButton::clicked, this, &frmQuestion::cmdNext_Click);
     connect(cmdBack_, &QPushButton::clicked, this, &frmQuestion::cmdBack_Click);
-    connect(cmdGoTo_, &QPushButton::clicked, this, &frmQuestion::cmdGoTo_Click);
-    connect(txtQuestionNO_, &QLineEdit::returnPressed, this, &frmQuestion::cmdGoTo_Click);
     connect(cmdClear_, &QPushButton::clicked, this, &frmQuestion::cmdClear_Click);
     connect(cmdMarkQuestion_, &ClickableLabel::clicked, this, &frmQuestion::cmdMarkQuestion_Click);
     connect(label2_, &ClickableLabel::clicked, this, &frmQuestion::cmdMarkQuestion_Click);
@@ -290,6 +199,17 @@ std::string frmQuestion::questionImageName(std::string_view showPicture) {
     const size_t dot = showPicture.find('.');
     if (dot == std::string_view::npos || dot == 0) return std::string(showPicture);
     return std::string(showPicture.substr(0, dot - 1)) + std::string(showPicture.substr(dot));
+}
+
+std::optional<std::filesystem::path> frmQuestion::viewedPicture(const AppFolder& folder,
+                                                                const clsQuestion& question) {
+    if (kindOf(question) != QuestionKind::TextDragDrop) {
+        return questionPicturePath(folder, question.showPicture);
+    }
+    std::filesystem::path picture =
+        questionPicturePath(folder, questionImageName(question.showPicture));
+    if (!fileExists(picture)) return std::nullopt;
+    return picture;
 }
 
 // Showing the current question --------------------------------------------------------------
@@ -398,10 +318,7 @@ void frmQuestion::web_DocumentComplete() {
     if (!question) return;
     myQuestion_ = labelText(question->myQuestion());
     web_->setPlainText(toQString(myQuestion_));
-    const bool pictureShownElsewhere =
-        shownKind_ == QuestionKind::HotSpot || shownKind_ == QuestionKind::DiagramDragDrop;
-    cmdImage_->setEnabled(!question->showPicture.empty() && !pictureShownElsewhere);
-    cmdExhibit_->setEnabled(web_->overflows());
+    questionCard_->showViewerStates(*question);
 }
 
 // What the candidate does on the question -----------------------------------------------------
@@ -426,29 +343,6 @@ void frmQuestion::cmdGoTo_Click() {
             break;
     }
     txtQuestionNO_->clear();
-}
-
-bool frmQuestion::eventFilter(QObject* watched, QEvent* event) {
-    // The number box takes digits (three at most) and Backspace; keys that type nothing (Enter
-    // for Go, Tab, the arrows) pass.
-    if (watched == txtQuestionNO_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        const bool typesCharacter = !typed.isEmpty() && typed.front().isPrint();
-        char character = '\0';
-        if (key->key() == Qt::Key_Backspace) {
-            character = kBackspace;
-        } else if (typesCharacter) {
-            character = typed.front().toLatin1();
-        } else {
-            return QWidget::eventFilter(watched, event);
-        }
-        if (!TestSession::acceptsQuestionNumberKey(toStdString(txtQuestionNO_->text()),
-                                                   character)) {
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmQuestion::cmdClear_Click() {
@@ -485,10 +379,8 @@ void frmQuestion::cmdPopUp_Click() {
 void frmQuestion::cmdImage_Click() {
     const clsQuestion* question = session_->current();
     if (!question) return;
-    const bool textDrag = shownKind_ == QuestionKind::TextDragDrop;
-    const std::filesystem::path picture = questionPicturePath(
-        app_.folder, textDrag ? questionImageName(question->showPicture) : question->showPicture);
-    if (textDrag && !fileExists(picture)) {
+    const std::optional<std::filesystem::path> picture = viewedPicture(app_.folder, *question);
+    if (!picture) {
         inform(kNoImageMessage, PromptIcon::Information);
         return;
     }
@@ -496,7 +388,7 @@ void frmQuestion::cmdImage_Click() {
     imageViewer_ = new frmImage2(app_, platform_, this);
     imageViewer_->setAttribute(Qt::WA_DeleteOnClose);
     imageViewer_->setWindowTitle(toQString(app_.strAppTitle));
-    imageViewer_->loadPicture(picture);
+    imageViewer_->loadPicture(*picture);
     imageViewer_->show();
 }
 

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -29,6 +31,7 @@ namespace quarnell {
 class ChoicePanel;
 class ClickableLabel;
 class HtmlView;
+class QuestionCard;
 class ReviewList;
 class frmExhibit;
 class frmImage2;
@@ -76,6 +79,11 @@ class frmQuestion : public QWidget, public PromptOwner {
     // The picture of a text drag-and-drop question: the drag picture's stem without its last
     // character ("tdd3106a.gif" gives "tdd3106.gif").
     static std::string questionImageName(std::string_view showPicture);
+    // The picture "Vie&w Image" shows: the exhibit picture, or for a text drag-and-drop question
+    // the picture named by questionImageName, nothing when that file is missing (the windows
+    // then say kNoImageMessage).
+    static std::optional<std::filesystem::path> viewedPicture(const AppFolder& folder,
+                                                              const clsQuestion& question);
 
   signals:
     // The exam is over and the window is to go; the main-menu groups may come back.
@@ -92,7 +100,6 @@ class frmQuestion : public QWidget, public PromptOwner {
   protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // While a message or dialog of the window is open.
@@ -178,6 +185,7 @@ class frmQuestion : public QWidget, public PromptOwner {
     QPushButton* cmdFinish_;
     QStackedWidget* questionStack_;
     QFrame* fraShowQuestion_;
+    QuestionCard* questionCard_;
     HtmlView* web_;
     ChoicePanel* frame1_;
     QPushButton* cmdImage_;

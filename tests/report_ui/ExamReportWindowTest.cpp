@@ -418,13 +418,29 @@ TEST_F(ExamReportWindowTest, FailedSaveKeepsTheReportUnsavedAndTheWindowOpen) {
     EXPECT_EQ(folder.read("Database/Report/MainReport.qdt"), "damaged store");
 }
 
-TEST_F(ExamReportWindowTest, ExplanationTellsTheReviewIsComing) {
-    window.CurrentReport(resultXml("Final Test", kFourAnswers, "7", "5"), false);
+TEST_F(ExamReportWindowTest, ExplanationEnterAndDoubleClickAskForTheReviewOfTheRow) {
+    const std::string result = resultXml("Final Test", kFourAnswers, "7", "5");
+    window.CurrentReport(result, false);
+    QSignalSpy requested(&window, &frmReport::reviewRequested);
+
     openRow(*lvwEach(), 2);
-    ASSERT_EQ(services.messages.shown().size(), 1u);
-    EXPECT_NE(services.messages.shown()[0].text.find("answer review"), std::string::npos);
-    EXPECT_EQ(services.messages.shown()[0].icon, PromptIcon::Information);
-    EXPECT_TRUE(showsExamView());
+    lvwEach()->setCurrentItem(lvwEach()->topLevelItem(3));
+    click("Command1");
+    // Sorted by level, the first row is question 2 (Beginner): its own number counts.
+    clickHeader(*lvwEach(), kLevel);
+    ASSERT_EQ(lvwEach()->topLevelItem(0)->text(kQuestionNo), "2");
+    const QPoint firstRow = lvwEach()->visualItemRect(lvwEach()->topLevelItem(0)).center();
+    QTest::mouseClick(lvwEach()->viewport(), Qt::LeftButton, {}, firstRow);
+    QTest::mouseDClick(lvwEach()->viewport(), Qt::LeftButton, {}, firstRow);
+
+    ASSERT_EQ(requested.count(), 3);
+    const int expectedNumbers[] = {3, 4, 2};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(toStdString(requested[k][0].toString()), result);
+        EXPECT_EQ(requested[k][1].toInt(), expectedNumbers[k]);
+        EXPECT_FALSE(requested[k][2].toBool());
+    }
+    EXPECT_TRUE(services.messages.shown().empty());
 }
 
 TEST_F(ExamReportWindowTest, CaseStudyRowListsItsSubAnswersUntilShowFull) {
@@ -445,6 +461,13 @@ TEST_F(ExamReportWindowTest, CaseStudyRowListsItsSubAnswersUntilShowFull) {
     EXPECT_EQ(columnTexts(*lvwEach(), kObjective),
               (std::vector<std::string>{"Routing", "Security"}));
     EXPECT_EQ(text("lblMaxMarks"), "Maximum Score: 3");
+    // A sub-answer opens in the review of the case study's own answers.
+    QSignalSpy requested(&window, &frmReport::reviewRequested);
+    openRow(*lvwEach(), 1);
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(toStdString(requested[0][0].toString()), result);
+    EXPECT_EQ(requested[0][1].toInt(), 2);
+    EXPECT_TRUE(requested[0][2].toBool());
 
     click("cmdMainQuestion");
     EXPECT_FALSE(window.isCaseStudyView());

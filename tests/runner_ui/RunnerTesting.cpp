@@ -5,32 +5,14 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
-#include "app/StartupSequence.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "support/RecordingScreenshots.h"
 
 namespace quarnell::test {
-
-bool buildSampleAppFolder(const TempAppFolder& folder) {
-    QProcess qbank;
-    qbank.start(QStringLiteral(QUARNELL_QBANK_PATH),
-                {QStringLiteral("build"), QStringLiteral(QUARNELL_SAMPLE_DIR),
-                 toQString(folder.root().string())});
-    return qbank.waitForFinished() && qbank.exitStatus() == QProcess::NormalExit &&
-           qbank.exitCode() == 0;
-}
-
-void loadContent(AppState& app) {
-    StartupSequence startup(app);
-    startup.loadEarlyContent();
-    startup.loadAnswerBank();
-    startup.loadQuestionBank();
-}
 
 void RunnerSignals::listenTo(frmQuestion& runner) {
     QObject::connect(&runner, &frmQuestion::testClosed, [this] { ++testClosed; });

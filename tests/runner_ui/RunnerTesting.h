@@ -15,6 +15,7 @@
 
 #include "app/AppState.h"
 #include "support/ScriptedPlatform.h"
+#include "support/SampleContent.h"
 #include "support/TempAppFolder.h"
 #include "testing/ui/frmQuestion.h"
 
@@ -24,12 +25,6 @@ class QWidget;
 namespace quarnell {
 
 namespace test {
-
-// Builds the application folder from the bundled sample with the qbank tool; false when the
-// tool failed.
-bool buildSampleAppFolder(const TempAppFolder& folder);
-// Loads System, Product, answer bank and question bank as start-up does.
-void loadContent(AppState& app);
 
 // What a runner told its host.
 struct RunnerSignals {

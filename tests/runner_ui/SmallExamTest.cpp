@@ -284,7 +284,8 @@ TEST_F(ChoicePanelTest, LeavingRemovesTheOptionControls) {
     auto single = question(singleItem("1", "Q"));
     single->show();
     panel.showSingleChoice(static_cast<clsSingleChoice&>(*single));
-    EXPECT_EQ(panel.findChildren<QAbstractButton*>().size(), 4);  // three options and the button
+    // Three options, the interactive button and the correct-answer button.
+    EXPECT_EQ(panel.findChildren<QAbstractButton*>().size(), 5);
     panel.clear();
     EXPECT_EQ(panel.findChild<QWidget*>(QStringLiteral("opt(0)")), nullptr);
     EXPECT_EQ(panel.findChild<QWidget*>(QStringLiteral("Label1(0)")), nullptr);

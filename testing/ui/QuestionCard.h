@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFrame>
+
+class QHBoxLayout;
+class QPushButton;
+
+namespace quarnell {
+
+class HtmlView;
+class Shell;
+class clsQuestion;
+
+// The card that shows a question's text in the page view `web`, with the viewer buttons below
+// it: "Vie&w Image" (`cmdImage`) and "Vie&w Full Question" (`cmdExhibit`), and any the window
+// adds after them.
+class QuestionCard : public QFrame {
+  public:
+    QuestionCard(Shell& shell, QWidget* parent);
+
+    HtmlView* web() const { return web_; }
+    QPushButton* cmdImage() const { return cmdImage_; }
+    QPushButton* cmdExhibit() const { return cmdExhibit_; }
+    // Another viewer button, after the others.
+    void addViewerButton(QPushButton* button);
+    // Once the page shows the question: its picture can be viewed unless the kind shows it in
+    // its own window (hot spot, diagram drag-and-drop), the full question when the page
+    // overflows.
+    void showViewerStates(const clsQuestion& question);
+
+  private:
+    HtmlView* web_;
+    QPushButton* cmdImage_;
+    QPushButton* cmdExhibit_;
+    QHBoxLayout* viewers_;
+};
+
+}  // namespace quarnell

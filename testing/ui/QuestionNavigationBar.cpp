@@ -1,0 +1,76 @@
+#include "testing/ui/QuestionNavigationBar.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/ui/QtText.h"
+#include "testing/DigitEntry.h"
+#include "testing/QuestionNavigation.h"
+#include "testing/ui/QuestionWindowStyle.h"
+
+namespace quarnell {
+
+QuestionNavigationBar::QuestionNavigationBar(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("Frame2"));
+    label3_ = new QLabel(QStringLiteral("Jump to question No"), this);
+    label3_->setObjectName(QStringLiteral("Label3"));
+    label3_->hide();
+    txtQuestionNO_ = new QLineEdit(this);
+    txtQuestionNO_->setObjectName(QStringLiteral("txtQuestionNO"));
+    txtQuestionNO_->setPlaceholderText(QStringLiteral("No."));
+    txtQuestionNO_->setToolTip(QStringLiteral("Jump to question No"));
+    txtQuestionNO_->setAlignment(Qt::AlignCenter);
+    txtQuestionNO_->setFixedWidth(
+        txtQuestionNO_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 24);
+    txtQuestionNO_->installEventFilter(this);
+    cmdGoTo_ = questionWindowButton(QStringLiteral("Go"), "cmdGoTo", this);
+    cmdBack_ = questionWindowButton(QStringLiteral("< &Prev"), "cmdBack", this);
+    cmdBack_->setEnabled(false);
+    cmdNext_ = questionWindowButton(QStringLiteral("&Next >"), "cmdNext", this);
+    connect(cmdGoTo_, &QPushButton::clicked, this, &QuestionNavigationBar::goRequested);
+    connect(txtQuestionNO_, &QLineEdit::returnPressed, this, &QuestionNavigationBar::goRequested);
+
+    row_ = new QHBoxLayout(this);
+    row_->setContentsMargins(20, 10, 20, 10);
+    row_->setSpacing(8);
+    row_->addStretch();
+    row_->addWidget(label3_);
+    row_->addWidget(txtQuestionNO_);
+    row_->addWidget(cmdGoTo_);
+    row_->addSpacing(18);
+    row_->addWidget(cmdBack_);
+    row_->addWidget(cmdNext_);
+}
+
+void QuestionNavigationBar::addLeading(QWidget* control) {
+    control->setParent(this);
+    row_->insertWidget(0, control);
+}
+
+bool QuestionNavigationBar::eventFilter(QObject* watched, QEvent* event) {
+    // The number box takes digits (three at most) and Backspace; keys that type nothing (Enter
+    // for Go, Tab, the arrows) pass.
+    if (watched == txtQuestionNO_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        const bool typesCharacter = !typed.isEmpty() && typed.front().isPrint();
+        char character = '\0';
+        if (key->key() == Qt::Key_Backspace) {
+            character = kBackspace;
+        } else if (typesCharacter) {
+            character = typed.front().toLatin1();
+        } else {
+            return QFrame::eventFilter(watched, event);
+        }
+        if (!QuestionNavigation::acceptsQuestionNumberKey(toStdString(txtQuestionNO_->text()),
+                                                          character)) {
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+}  // namespace quarnell
