@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "content/StretchCodec.h"
+#include "util/FileLock.h"
+#include "util/OpenedFile.h"
 #include "util/TextFile.h"
 
 namespace quarnell {
@@ -98,11 +100,11 @@ std::optional<Rewrite> appended(std::string_view text, std::uintmax_t firstGroup
 }
 
 // For a file this object wrote: only its last groups are read.
-std::optional<Rewrite> appendedAtTail(const fs::path& path, std::uintmax_t fileLength,
+std::optional<Rewrite> appendedAtTail(const OpenedFile& file, std::uintmax_t fileLength,
                                       pugi::xml_node result) {
     const std::uintmax_t wholeGroups = fileLength / kGroupCharacters;
     const std::uintmax_t firstGroup = wholeGroups > kTailGroups ? wholeGroups - kTailGroups : 0;
-    const std::string tail = shrinkText(readFileFrom(path, firstGroup * kGroupCharacters));
+    const std::string tail = shrinkText(file.readFrom(firstGroup * kGroupCharacters));
     return appended(tail, firstGroup, result);
 }
 
@@ -118,8 +120,8 @@ std::optional<Rewrite> rebuilt(std::string_view xml, pugi::xml_node result) {
 
 // For a file of unknown origin: the whole store is read and must parse. The parser stops at a NUL
 // byte, so text after one was never part of the store and appending there would hide the result.
-std::optional<Rewrite> checkedRewrite(const fs::path& path, pugi::xml_node result) {
-    std::string xml = shrinkText(readTextFile(path));
+std::optional<Rewrite> checkedRewrite(const OpenedFile& file, pugi::xml_node result) {
+    std::string xml = shrinkText(file.readFrom(0));
     if (xml.find('\0') != std::string::npos) return rebuilt(xml, result);
     // The end is found first: the check parses the text where it lies and so overwrites it.
     std::optional<Rewrite> rewrite = appended(xml, 0, result);
@@ -127,16 +129,20 @@ std::optional<Rewrite> checkedRewrite(const fs::path& path, pugi::xml_node resul
     return isSoundStore(xml) ? rewrite : std::nullopt;
 }
 
-// None when the store is damaged.
-std::optional<Rewrite> plannedRewrite(const fs::path& path,
+// None when the store is damaged. The plan is made from the opened version of the file, the one
+// whose characters the save then keeps.
+std::optional<Rewrite> plannedRewrite(const fs::path& path, const OpenedFile& file,
                                       const std::optional<FileIdentity>& writtenStore,
                                       pugi::xml_node result) {
-    if (!fileExists(path)) return rebuilt(ReportStore::kEmptyStore, result);
-    const std::optional<FileIdentity> identity = fileIdentity(path);
-    if (identity && identity == writtenStore) {
-        if (auto rewrite = appendedAtTail(path, identity->size, result)) return rewrite;
+    if (!file.isOpen()) {
+        if (fileExists(path)) return std::nullopt;  // there, but it cannot be read
+        return rebuilt(ReportStore::kEmptyStore, result);
     }
-    return checkedRewrite(path, result);
+    const std::optional<FileIdentity> identity = file.identity();
+    if (identity && identity == writtenStore) {
+        if (auto rewrite = appendedAtTail(file, identity->size, result)) return rewrite;
+    }
+    return checkedRewrite(file, result);
 }
 
 }  // namespace
@@ -163,11 +169,17 @@ SaveResult ReportStore::saveTestResult(std::string_view resultText) const {
     const fs::path path = preparedStorePath();
     pugi::xml_document result;
     if (!parseSingleElement(resultText, result)) return {SaveOutcome::NotSaved, false};
+    // Another program saving into the same folder waits here, so no save is lost to another's
+    // rename and no store is spliced from two versions.
+    const FileLock lock(folder_.resolve(kLockPath));
+    if (!lock.held()) return {SaveOutcome::WriteFailed, fileExists(path)};
+    removeStaleTemporaries(path);
+    const OpenedFile current(path);
     const std::optional<Rewrite> rewrite =
-        plannedRewrite(path, writtenStore_, result.document_element());
+        plannedRewrite(path, current, writtenStore_, result.document_element());
     if (!rewrite) return {SaveOutcome::NotSaved, false};  // a damaged store is left as it is
-    writtenStore_ =
-        replaceFileDurablyKeepingPrefix(path, rewrite->keptCharacters, stretchText(rewrite->xml));
+    writtenStore_ = replaceFileDurablyKeepingPrefix(path, current, rewrite->keptCharacters,
+                                                    stretchText(rewrite->xml));
     if (!writtenStore_) {
         // The store before the save is still in place, and so are the menus that go with it.
         return {SaveOutcome::WriteFailed, fileExists(path)};

@@ -43,11 +43,14 @@ struct SaveResult {
 // closing tag and stretches only the new end, and replaces the old file through a temporary one,
 // so a crash leaves either the old store or the new one. An object remembers the file it wrote
 // last, so only its first save, or one after another program changed the file, parses the whole
-// store to make sure it is sound.
+// store to make sure it is sound. Saves of several programs into one folder take turns under a
+// lock file beside the store, and each clears away the temporaries of saves that were killed.
 class ReportStore {
   public:
     static constexpr std::string_view kFolderPath = "/Database/Report";
     static constexpr std::string_view kPath = "/Database/Report/MainReport.qdt";
+    // Held by every save from reading the store to replacing it.
+    static constexpr std::string_view kLockPath = "/Database/Report/MainReport.lock";
     static constexpr std::string_view kEmptyStore = "<FinalTestResponse></FinalTestResponse>";
 
     static constexpr std::string_view kNotSavedMessage =

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -61,6 +63,7 @@ std::vector<std::string> filesIn(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
     }
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -342,7 +345,8 @@ TEST_F(ReportStoreTest, FailedWriteKeepsTheOldStoreWhole) {
     EXPECT_EQ(saved.message(), kWriteFailedMessage);
     EXPECT_TRUE(saved.enableReportMenus);  // the old store is still there to show
     EXPECT_EQ(storeBytes(), before);
-    EXPECT_EQ(filesIn(app.path("Database/Report")), std::vector<std::string>{"MainReport.qdt"});
+    EXPECT_EQ(filesIn(app.path("Database/Report")),
+              (std::vector<std::string>{"MainReport.lock", "MainReport.qdt"}));
 }
 
 TEST_F(ReportStoreTest, FailedFirstWriteLeavesTheMenusAlone) {
@@ -494,10 +498,54 @@ TEST_F(ReportStoreTest, CrashWhileWritingTheNewStoreLeavesTheOldOne) {
                 ::testing::KilledBySignal(SIGXFSZ), "");
 
     EXPECT_EQ(storeBytes(), before);
-    EXPECT_EQ(filesIn(app.path("Database/Report")).size(), 2u);  // and the unfinished temporary
+    EXPECT_EQ(filesIn(app.path("Database/Report")).size(), 3u);  // and the unfinished temporary
     expectSaved(runnerResult("Quiz", "third"));
     EXPECT_EQ(savedRemarks(store.loadReportStore()),
               (std::vector<std::string>{"first", "second", "third"}));
+    // The next save cleared the killed one's temporary away.
+    EXPECT_EQ(filesIn(app.path("Database/Report")),
+              (std::vector<std::string>{"MainReport.lock", "MainReport.qdt"}));
+}
+
+// Two programs save into one folder at the same time, each with its own store object: every save
+// either reports a failure or is there afterwards, and the store stays readable.
+TEST_F(ReportStoreTest, TwoProgramsSavingAtOnceLoseNothing) {
+    constexpr int kSavesEach = 30;
+    std::vector<pid_t> children;
+    for (const char* writer : {"a", "b"}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const ReportStore own(AppFolder(app.root()));
+            int failed = 0;
+            for (int k = 0; k < kSavesEach; ++k) {
+                const std::string remark = std::string(writer) + std::to_string(k);
+                if (own.saveTestResult(runnerResult("Quiz", remark)).outcome !=
+                    SaveOutcome::Saved) {
+                    ++failed;
+                }
+            }
+            std::_Exit(failed);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+
+    const LoadedReportStore loaded = store.load();
+    ASSERT_EQ(loaded.state, StoreState::Intact);
+    std::vector<std::string> remarks = savedRemarks(loaded.document);
+    std::sort(remarks.begin(), remarks.end());
+    std::vector<std::string> expected;
+    for (const char* writer : {"a", "b"}) {
+        for (int k = 0; k < kSavesEach; ++k) expected.push_back(writer + std::to_string(k));
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(remarks, expected);
 }
 
 }  // namespace
