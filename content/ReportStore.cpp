@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <ctime>
 
 #include "content/StretchCodec.h"
 #include "util/FileLock.h"
@@ -19,6 +20,9 @@ namespace {
 
 // A value the candidate typed may be nothing but spaces; the layout between elements is not kept.
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+// What a failed save could not write, in the candidate's words.
+constexpr std::string_view kWhat = "the saved reports";
 
 constexpr std::string_view kClosingTag = "</FinalTestResponse>";
 // The stretch codec turns every group of three bytes into four characters, each group alone.
@@ -145,7 +149,38 @@ std::optional<Rewrite> plannedRewrite(const fs::path& path, const OpenedFile& fi
     return checkedRewrite(file, result);
 }
 
+// "MainReport-damaged-20261213-051500.qdt"; a second one within the same second gets a number.
+fs::path asideName(const fs::path& path, std::string_view why) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string stem = path.stem().string() + "-" + std::string(why) + "-" + stamp;
+    fs::path aside = path.parent_path() / (stem + path.extension().string());
+    for (int number = 2; fileExists(aside); ++number) {
+        aside = path.parent_path() / (stem + "-" + std::to_string(number) +
+                                      path.extension().string());
+    }
+    return aside;
+}
+
+// Only under the store's lock.
+std::optional<fs::path> moveAside(const fs::path& path, std::string_view why) {
+    if (!fileExists(path)) return std::nullopt;
+    const fs::path aside = asideName(path, why);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) return std::nullopt;
+    return aside;
+}
+
 }  // namespace
+
+std::string damagedStoreNotice(const fs::path& keptAs) {
+    return "The file of saved reports could not be read. It has been kept unchanged as\n" +
+           keptAs.string() + "\nand a new file of saved reports has been started.";
+}
 
 std::string_view SaveResult::message() const {
     switch (outcome) {
@@ -154,7 +189,7 @@ std::string_view SaveResult::message() const {
         case SaveOutcome::NotSaved:
             return ReportStore::kNotSavedMessage;
         case SaveOutcome::WriteFailed:
-            return kWriteFailedMessage;
+            return writeFailure;
     }
     return {};
 }
@@ -172,24 +207,39 @@ SaveResult ReportStore::saveTestResult(std::string_view resultText) const {
     // Another program saving into the same folder waits here, so no save is lost to another's
     // rename and no store is spliced from two versions.
     const FileLock lock(folder_.resolve(kLockPath));
-    if (!lock.held()) return {SaveOutcome::WriteFailed, fileExists(path)};
+    if (!lock.held()) {
+        return {SaveOutcome::WriteFailed, fileExists(path), std::nullopt,
+                cannotWriteMessage(kWhat, folder_.resolve(kLockPath), lock.failure())};
+    }
     removeStaleTemporaries(path);
     const OpenedFile current(path);
-    const std::optional<Rewrite> rewrite =
+    std::optional<Rewrite> rewrite =
         plannedRewrite(path, current, writtenStore_, result.document_element());
-    if (!rewrite) return {SaveOutcome::NotSaved, false};  // a damaged store is left as it is
+    SaveResult saved{SaveOutcome::Saved, true, std::nullopt, {}};
+    if (!rewrite) {
+        // A damaged store is kept as it is, beside the new one that takes the result.
+        saved.damagedStoreKeptAs = moveAside(path, "damaged");
+        if (!saved.damagedStoreKeptAs) return {SaveOutcome::NotSaved, false};
+        rewrite = rebuilt(kEmptyStore, result.document_element());
+    }
+    std::error_code failure;
     writtenStore_ = replaceFileDurablyKeepingPrefix(path, current, rewrite->keptCharacters,
-                                                    stretchText(rewrite->xml));
+                                                    stretchText(rewrite->xml), failure);
     if (!writtenStore_) {
         // The store before the save is still in place, and so are the menus that go with it.
-        return {SaveOutcome::WriteFailed, fileExists(path)};
+        return {SaveOutcome::WriteFailed, fileExists(path), saved.damagedStoreKeptAs,
+                cannotWriteMessage(kWhat, path, failure)};
     }
-    return {SaveOutcome::Saved, true};
+    return saved;
 }
 
 bool ReportStore::storeExists() const { return fileExists(folder_.resolve(kPath)); }
 
-void ReportStore::deleteStore() const { deleteFileQuietly(folder_.resolve(kPath)); }
+std::optional<fs::path> ReportStore::setAside(std::string_view why) const {
+    const FileLock lock(folder_.resolve(kLockPath));
+    if (!lock.held()) return std::nullopt;
+    return moveAside(folder_.resolve(kPath), why);
+}
 
 bool ReportStore::isTestAttempted(std::string_view ttype) const {
     const pugi::xml_document store = loadReportStore();

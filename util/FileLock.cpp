@@ -19,12 +19,16 @@ int openLockFile(const std::filesystem::path& lockPath) {
 }  // namespace
 
 FileLock::FileLock(const std::filesystem::path& lockPath) : fd_(openLockFile(lockPath)) {
-    if (fd_ < 0) return;
+    if (fd_ < 0) {
+        failure_ = std::error_code(errno, std::generic_category());
+        return;
+    }
     int locked = -1;
     do {
         locked = ::flock(fd_, LOCK_EX);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
+        failure_ = std::error_code(errno, std::generic_category());
         ::close(fd_);
         fd_ = -1;
     }

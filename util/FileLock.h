@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 
 namespace quarnell {
 
@@ -15,11 +16,13 @@ class FileLock {
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // False when the lock file can be neither created nor opened.
+    // False when the lock file can be neither created nor opened; failure() then says why.
     bool held() const { return fd_ >= 0; }
+    const std::error_code& failure() const { return failure_; }
 
   private:
     int fd_ = -1;
+    std::error_code failure_;
 };
 
 }  // namespace quarnell

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 namespace quarnell {
 
@@ -37,10 +38,26 @@ std::string readTextFile(const fs::path& path) {
 }
 
 bool writeTextFile(std::string_view text, const fs::path& path) {
+    std::error_code ignored;
+    return writeTextFile(text, path, ignored);
+}
+
+namespace {
+
+std::error_code lastError();
+
+}  // namespace
+
+bool writeTextFile(std::string_view text, const fs::path& path, std::error_code& why) {
+    errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    if (!out) {
+        why = lastError();
+        return false;
+    }
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
+    if (out.fail()) why = lastError();
     return !out.fail();
 }
 
@@ -125,23 +142,37 @@ mode_t permissionsFor(const OpenedFile& source) {
 
 constexpr std::string_view kTemporarySuffix = ".XXXXXX";
 
+// What the failing call left in errno; a failure that sets none (a file shorter than expected)
+// counts as an input/output error.
+std::error_code lastError() {
+    return errno != 0 ? std::error_code(errno, std::generic_category())
+                      : std::make_error_code(std::errc::io_error);
+}
+
 // Writes a temporary file in the target's folder with fill, flushes it and renames it over the
 // target, so a crash at any moment leaves either the old file or the new one. Returns the new
 // file's identity, taken from the temporary, which the rename does not change.
 template <typename Fill>
 std::optional<FileIdentity> replaceThroughTemporary(const fs::path& path, mode_t permissions,
-                                                    const Fill& fill) {
+                                                    std::error_code& error, const Fill& fill) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::string temporary =
         (folder / (path.filename().string() + std::string(kTemporarySuffix))).string();
+    errno = 0;
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        error = lastError();
+        return std::nullopt;
+    }
     struct stat status {};
     const bool filled = ::fchmod(fd, permissions) == 0 && fill(fd);
     if (filled) stampWithFineClock(fd);
     const bool written = filled && ::fsync(fd) == 0 && ::fstat(fd, &status) == 0;
+    if (!written) error = lastError();
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (written && !closed) error = lastError();
+    if (written && closed && ::rename(temporary.c_str(), path.c_str()) != 0) error = lastError();
+    if (!written || !closed || error) {
         ::unlink(temporary.c_str());
         return std::nullopt;
     }
@@ -154,10 +185,18 @@ std::optional<FileIdentity> replaceThroughTemporary(const fs::path& path, mode_t
 std::optional<FileIdentity> replaceFileDurablyKeepingPrefix(const fs::path& path,
                                                             const OpenedFile& source,
                                                             std::uintmax_t prefixLength,
-                                                            std::string_view tail) {
-    return replaceThroughTemporary(path, permissionsFor(source), [&](int fd) {
+                                                            std::string_view tail,
+                                                            std::error_code& error) {
+    error.clear();
+    return replaceThroughTemporary(path, permissionsFor(source), error, [&](int fd) {
         return copyPrefix(source, fd, prefixLength) && writeAll(fd, tail);
     });
+}
+
+std::string cannotWriteMessage(std::string_view what, const fs::path& path,
+                               const std::error_code& why) {
+    return "Cannot write " + std::string(what) + " at\n" + path.string() + ":\n" + why.message() +
+           ".";
 }
 
 // A temporary is named after the file with six characters of mkstemp's after a dot.

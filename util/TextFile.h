@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "util/OpenedFile.h"
 
@@ -19,6 +20,8 @@ std::string readTextFile(const std::filesystem::path& path);
 // Creates or overwrites the file with exactly these bytes, no line end added.
 // Returns false on any failure; the caller shows kWriteFailedMessage and carries on.
 bool writeTextFile(std::string_view text, const std::filesystem::path& path);
+// The same, with the reason of a failure in why.
+bool writeTextFile(std::string_view text, const std::filesystem::path& path, std::error_code& why);
 
 // Replaces the file durably with one holding the first prefixLength bytes of source (the version
 // of the file the caller read) followed by tail: the bytes go to a temporary file in the same
@@ -26,11 +29,17 @@ bool writeTextFile(std::string_view text, const std::filesystem::path& path);
 // moment leaves either the old file or the new one. The kept bytes are copied by the kernel, so a
 // large file that only grows is never read into the program. The new file keeps source's
 // permissions; a new one gets those the umask allows. Returns the new file's identity; none on
-// any failure (a source shorter than the prefix included), and the old file is then in place.
+// any failure (a source shorter than the prefix included), with its reason in error, and the old
+// file is then in place.
 std::optional<FileIdentity> replaceFileDurablyKeepingPrefix(const std::filesystem::path& path,
                                                             const OpenedFile& source,
                                                             std::uintmax_t prefixLength,
-                                                            std::string_view tail);
+                                                            std::string_view tail,
+                                                            std::error_code& error);
+
+// What the candidate is told when a file cannot be written: what, where and why.
+std::string cannotWriteMessage(std::string_view what, const std::filesystem::path& path,
+                               const std::error_code& why);
 
 // Removes the temporaries that replacements of this file left when the program was killed
 // mid-way. Only while holding the lock that every replacement of the file holds: otherwise the

@@ -240,12 +240,19 @@ TEST(ReportStoreDamaged, LoadsEmptyAndRefusesToOverwriteTheFile) {
         EXPECT_FALSE(ReportStore::hasSavedResults(loaded.document));
         EXPECT_FALSE(store.isTestAttempted("Trial Test"));
 
+        // The damaged file is kept, byte for byte, and the result goes into a new store.
         const SaveResult saved = store.saveTestResult(runnerResult("Trial Test"));
-        EXPECT_EQ(saved.outcome, SaveOutcome::NotSaved);
-        EXPECT_FALSE(saved.enableReportMenus);
-        EXPECT_EQ(saved.message(), ReportStore::kNotSavedMessage);
-        EXPECT_EQ(app.read(kStoreFile), c.bytes);
-        EXPECT_TRUE(store.storeExists());
+        EXPECT_EQ(saved.outcome, SaveOutcome::Saved);
+        EXPECT_TRUE(saved.enableReportMenus);
+        ASSERT_TRUE(saved.damagedStoreKeptAs);
+        EXPECT_EQ(saved.damagedStoreKeptAs->parent_path(), app.path("Database/Report"));
+        EXPECT_TRUE(saved.damagedStoreKeptAs->filename().string().starts_with(
+            "MainReport-damaged-"));
+        EXPECT_EQ(readTextFile(*saved.damagedStoreKeptAs), c.bytes);
+        EXPECT_NE(damagedStoreNotice(*saved.damagedStoreKeptAs)
+                      .find(saved.damagedStoreKeptAs->string()),
+                  std::string::npos);
+        EXPECT_EQ(savedTypes(store.loadReportStore()), std::vector<std::string>{"Trial Test"});
     }
 }
 
@@ -279,15 +286,24 @@ TEST_F(ReportStoreTest, RefusedFirstResultWritesNoStore) {
 TEST_F(ReportStoreTest, ResetLeavesNoStoreAndNoAttemptedExam) {
     expectSaved(runnerResult("Trial Test"));
     expectSaved(runnerResult("Practice Test 3"));
+    const std::string before = storeBytes();
 
-    store.deleteStore();
+    const auto keptAs = store.setAside("reset");
+    ASSERT_TRUE(keptAs);
+    EXPECT_EQ(readTextFile(*keptAs), before);  // moved aside, never deleted
     EXPECT_FALSE(store.storeExists());
     EXPECT_FALSE(app.exists(kStoreFile));
     EXPECT_FALSE(store.isTestAttempted("Trial Test"));
     EXPECT_FALSE(store.isTestAttempted("Practice Test 3"));
     EXPECT_EQ(store.load().state, StoreState::Absent);
     EXPECT_FALSE(ReportStore::hasSavedResults(store.loadReportStore()));
-    store.deleteStore();  // a second reset finds nothing and stays quiet
+    EXPECT_FALSE(store.setAside("reset"));  // a second reset finds nothing and stays quiet
+    // Two resets within one second keep both files.
+    expectSaved(runnerResult("Quiz"));
+    const auto secondKept = store.setAside("reset");
+    ASSERT_TRUE(secondKept);
+    EXPECT_NE(*secondKept, *keptAs);
+    EXPECT_TRUE(fileExists(*keptAs));
     EXPECT_EQ(ReportStore::kNoSavedReportMessage, "There is no saved report.");
 }
 
@@ -342,7 +358,9 @@ TEST_F(ReportStoreTest, FailedWriteKeepsTheOldStoreWhole) {
         saved = store.saveTestResult(runnerResult("Final Test"));
     }
     EXPECT_EQ(saved.outcome, SaveOutcome::WriteFailed);
-    EXPECT_EQ(saved.message(), kWriteFailedMessage);
+    // What, where and why, in one message.
+    EXPECT_EQ(saved.message(), "Cannot write the saved reports at\n" +
+                                   app.path(kStoreFile).string() + ":\nFile too large.");
     EXPECT_TRUE(saved.enableReportMenus);  // the old store is still there to show
     EXPECT_EQ(storeBytes(), before);
     EXPECT_EQ(filesIn(app.path("Database/Report")),
@@ -356,6 +374,7 @@ TEST_F(ReportStoreTest, FailedFirstWriteLeavesTheMenusAlone) {
     EXPECT_EQ(saved.outcome, SaveOutcome::WriteFailed);
     EXPECT_FALSE(saved.enableReportMenus);
     EXPECT_FALSE(store.storeExists());
+    EXPECT_NE(saved.message().find("Not a directory"), std::string::npos) << saved.message();
 }
 
 TEST(ReportStoreDamaged, StoreEndingInTheRightClosingTagMustStillParse) {
@@ -376,8 +395,10 @@ TEST(ReportStoreDamaged, StoreEndingInTheRightClosingTagMustStillParse) {
         const std::string before = app.read(kStoreFile);
         const ReportStore store(app.folder());
 
-        EXPECT_EQ(store.saveTestResult(runnerResult("Trial Test")).outcome, SaveOutcome::NotSaved);
-        EXPECT_EQ(app.read(kStoreFile), before);
+        const SaveResult saved = store.saveTestResult(runnerResult("Trial Test"));
+        ASSERT_TRUE(saved.damagedStoreKeptAs);
+        EXPECT_EQ(readTextFile(*saved.damagedStoreKeptAs), before);
+        EXPECT_EQ(savedTypes(store.loadReportStore()), std::vector<std::string>{"Trial Test"});
     }
 }
 
@@ -435,7 +456,7 @@ TEST_F(ReportStoreTest, StoreDamagedBehindOurBackIsNeverAppendedTo) {
     } cases[] = {{"rewritten in place, same size", false}, {"replaced by a new file", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        store.deleteStore();
+        store.setAside("test");
         expectSaved(runnerResult("Trial Test", "first"));
         expectSaved(runnerResult("Final Test", "second"));
         std::string damaged = storeBytes();
@@ -450,8 +471,10 @@ TEST_F(ReportStoreTest, StoreDamagedBehindOurBackIsNeverAppendedTo) {
         }
         ASSERT_EQ(store.load().state, StoreState::Damaged);
 
-        EXPECT_EQ(store.saveTestResult(runnerResult("Quiz")).outcome, SaveOutcome::NotSaved);
-        EXPECT_EQ(storeBytes(), damaged);
+        const SaveResult saved = store.saveTestResult(runnerResult("Quiz"));
+        ASSERT_TRUE(saved.damagedStoreKeptAs);
+        EXPECT_EQ(readTextFile(*saved.damagedStoreKeptAs), damaged);
+        EXPECT_EQ(savedTypes(store.loadReportStore()), std::vector<std::string>{"Quiz"});
     }
 }
 

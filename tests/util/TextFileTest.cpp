@@ -38,7 +38,8 @@ class KeepingPrefixTest : public ::testing::Test {
     // Keeps the prefix of the target's version as it is now.
     std::optional<FileIdentity> replace(std::uintmax_t prefixLength, std::string_view tail) const {
         const OpenedFile current(target());
-        return replaceFileDurablyKeepingPrefix(target(), current, prefixLength, tail);
+        std::error_code ignored;
+        return replaceFileDurablyKeepingPrefix(target(), current, prefixLength, tail, ignored);
     }
     mode_t targetPermissions() const {
         struct stat status {};
@@ -138,7 +139,9 @@ TEST_F(KeepingPrefixTest, KeepsThePrefixOfTheVersionThatWasOpened) {
     ASSERT_TRUE(writeTextFile("other", app.path("other.qdt")));
     fs::rename(app.path("other.qdt"), target());
 
-    ASSERT_TRUE(replaceFileDurablyKeepingPrefix(target(), opened, 6, "!"));
+    std::error_code error;
+    ASSERT_TRUE(replaceFileDurablyKeepingPrefix(target(), opened, 6, "!", error));
+    EXPECT_FALSE(error);
     EXPECT_EQ(targetBytes(), "first !");
 }
 
