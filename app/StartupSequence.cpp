@@ -27,8 +27,9 @@ void StartupSequence::loadEarlyContent() {
     log(kScramblerReady);  // app_.objCrypt lives as long as the state
 
     const auto& contentWord = app_.settings.contentWord;
+    // Without the catalogue every later message box would be empty, even the fatal ones.
     if (!app_.system.loadSystem(app_.objCrypt, app_.folder, contentWord)) {
-        notices_.emplace_back(SystemCatalogue::kParseFailedMessage);
+        throw ContentError::fixed(std::string(SystemCatalogue::kParseFailedMessage));
     }
     log(kSystemLoaded);
     app_.system.loadMessages();
@@ -60,8 +61,11 @@ std::vector<std::string> StartupSequence::takeNotices() { return std::exchange(n
 
 void StartupSequence::log(std::string_view stepSuffix) {
     app_.strStartupLog.append(kLogStem).append(stepSuffix);
-    if (!writeTextFile(app_.strStartupLog, app_.folder.resolve(kLogPath))) {
-        notices_.emplace_back(kWriteFailedMessage);
+    const std::filesystem::path logPath = app_.folder.resolve(kLogPath);
+    std::error_code failure;
+    if (!writeTextFile(app_.strStartupLog, logPath, failure) && !logFailureTold_) {
+        logFailureTold_ = true;  // once: every later entry would fail the same way
+        notices_.push_back(cannotWriteMessage("the start-up log", logPath, failure));
     }
 }
 

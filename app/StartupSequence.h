@@ -11,7 +11,8 @@ namespace quarnell {
 // The content part of start-up, run by the entry routine in three stretches around the splash:
 // loadEarlyContent, then (splash shown) loadAnswerBank, then (splash painted) loadQuestionBank.
 // Each logged step appends its entry to strStartupLog and rewrites "\log.txt" whole. A step
-// that cannot go on throws ContentError: the caller shows it and ends the program. Problems that
+// that cannot go on (an unreadable System file among them) throws ContentError: the caller shows
+// it and ends the program. Problems that
 // let start-up go on are collected as notices, texts the caller shows in error boxes.
 class StartupSequence {
   public:
@@ -41,6 +42,7 @@ class StartupSequence {
 
     AppState& app_;
     std::vector<std::string> notices_;
+    bool logFailureTold_ = false;
 };
 
 }  // namespace quarnell

@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <filesystem>
 #include <memory>
-#include <string>
 
 #include "app/AppState.h"
 #include "app/ui/ApplicationStart.h"
+#include "platform/GuardedShell.h"
 #include "platform/ui/DesktopShell.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/QtMessageBoxes.h"
@@ -15,29 +15,6 @@
 namespace {
 
 using namespace quarnell;
-
-// The per-user settings are kept under the product title, known once the Product file is read.
-class ProductSettingsStore : public SettingsStore {
-  public:
-    explicit ProductSettingsStore(const AppState& app) : app_(app) {}
-
-    std::string value(std::string_view section, std::string_view key,
-                      std::string_view fallback) const override {
-        return store().value(section, key, fallback);
-    }
-    void setValue(std::string_view section, std::string_view key, std::string_view value) override {
-        store().setValue(section, key, value);
-    }
-
-  private:
-    QtSettingsStore& store() const {
-        if (!store_) store_ = std::make_unique<QtSettingsStore>(app_.strAppTitle);
-        return *store_;
-    }
-
-    const AppState& app_;
-    mutable std::unique_ptr<QtSettingsStore> store_;
-};
 
 // The help window is built when help is first asked for: start-up does not wait for it, and its
 // caption takes the product title.
@@ -66,8 +43,9 @@ int main(int argc, char* argv[]) {
     AppState app(
         AppFolder(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())));
     QtMessageBoxes messages;
-    ProductSettingsStore settings(app);
-    DesktopShell shell;
+    QtSettingsStore settings;
+    DesktopShell desktop;
+    GuardedShell shell(desktop, LinkPolicy::forApplication(app.folder), messages, app.strAppTitle);
     OnDemandHelpViewer help(app, shell);
     Platform platform{messages, settings, shell, help, QtTicker::factory()};
 

@@ -59,7 +59,7 @@ int runProgram(QApplication& application, const std::filesystem::path& folder) {
     applyShellStyle(application);
     AppState app{AppFolder(folder)};
     FailingMessageBoxes messages;
-    QtSettingsStore settings("quarnell-bench");
+    QtSettingsStore settings;
     DesktopShell shell;
     UnusedHelpViewer help;
     Platform platform{messages, settings, shell, help, QtTicker::factory()};

@@ -31,6 +31,11 @@ public:
     static constexpr std::string_view kDamagedMessage =
         "The answer bank of the exams (Database\\quar) is damaged. Please reinstall the program.";
 
+    static constexpr std::string_view kWrongKeyMessage =
+        "The answer bank of the exams (Database\\quar) does not match the answer key of this "
+        "installation (quarnell.ini), so answers could not be scored. The full exams cannot be "
+        "taken until the program is reinstalled.";
+
 private:
     void indexEntries();
 

@@ -5,8 +5,11 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <ctime>
 
 #include "content/StretchCodec.h"
+#include "util/FileLock.h"
+#include "util/OpenedFile.h"
 #include "util/TextFile.h"
 
 namespace quarnell {
@@ -17,6 +20,9 @@ namespace {
 
 // A value the candidate typed may be nothing but spaces; the layout between elements is not kept.
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+// What a failed save could not write, in the candidate's words.
+constexpr std::string_view kWhat = "the saved reports";
 
 constexpr std::string_view kClosingTag = "</FinalTestResponse>";
 // The stretch codec turns every group of three bytes into four characters, each group alone.
@@ -98,11 +104,11 @@ std::optional<Rewrite> appended(std::string_view text, std::uintmax_t firstGroup
 }
 
 // For a file this object wrote: only its last groups are read.
-std::optional<Rewrite> appendedAtTail(const fs::path& path, std::uintmax_t fileLength,
+std::optional<Rewrite> appendedAtTail(const OpenedFile& file, std::uintmax_t fileLength,
                                       pugi::xml_node result) {
     const std::uintmax_t wholeGroups = fileLength / kGroupCharacters;
     const std::uintmax_t firstGroup = wholeGroups > kTailGroups ? wholeGroups - kTailGroups : 0;
-    const std::string tail = shrinkText(readFileFrom(path, firstGroup * kGroupCharacters));
+    const std::string tail = shrinkText(file.readFrom(firstGroup * kGroupCharacters));
     return appended(tail, firstGroup, result);
 }
 
@@ -118,8 +124,8 @@ std::optional<Rewrite> rebuilt(std::string_view xml, pugi::xml_node result) {
 
 // For a file of unknown origin: the whole store is read and must parse. The parser stops at a NUL
 // byte, so text after one was never part of the store and appending there would hide the result.
-std::optional<Rewrite> checkedRewrite(const fs::path& path, pugi::xml_node result) {
-    std::string xml = shrinkText(readTextFile(path));
+std::optional<Rewrite> checkedRewrite(const OpenedFile& file, pugi::xml_node result) {
+    std::string xml = shrinkText(file.readFrom(0));
     if (xml.find('\0') != std::string::npos) return rebuilt(xml, result);
     // The end is found first: the check parses the text where it lies and so overwrites it.
     std::optional<Rewrite> rewrite = appended(xml, 0, result);
@@ -127,19 +133,54 @@ std::optional<Rewrite> checkedRewrite(const fs::path& path, pugi::xml_node resul
     return isSoundStore(xml) ? rewrite : std::nullopt;
 }
 
-// None when the store is damaged.
-std::optional<Rewrite> plannedRewrite(const fs::path& path,
+// None when the store is damaged. The plan is made from the opened version of the file, the one
+// whose characters the save then keeps.
+std::optional<Rewrite> plannedRewrite(const fs::path& path, const OpenedFile& file,
                                       const std::optional<FileIdentity>& writtenStore,
                                       pugi::xml_node result) {
-    if (!fileExists(path)) return rebuilt(ReportStore::kEmptyStore, result);
-    const std::optional<FileIdentity> identity = fileIdentity(path);
-    if (identity && identity == writtenStore) {
-        if (auto rewrite = appendedAtTail(path, identity->size, result)) return rewrite;
+    if (!file.isOpen()) {
+        if (fileExists(path)) return std::nullopt;  // there, but it cannot be read
+        return rebuilt(ReportStore::kEmptyStore, result);
     }
-    return checkedRewrite(path, result);
+    const std::optional<FileIdentity> identity = file.identity();
+    if (identity && identity == writtenStore) {
+        if (auto rewrite = appendedAtTail(file, identity->size, result)) return rewrite;
+    }
+    return checkedRewrite(file, result);
+}
+
+// "MainReport-damaged-20261213-051500.qdt"; a second one within the same second gets a number.
+fs::path asideName(const fs::path& path, std::string_view why) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string stem = path.stem().string() + "-" + std::string(why) + "-" + stamp;
+    fs::path aside = path.parent_path() / (stem + path.extension().string());
+    for (int number = 2; fileExists(aside); ++number) {
+        aside = path.parent_path() / (stem + "-" + std::to_string(number) +
+                                      path.extension().string());
+    }
+    return aside;
+}
+
+// Only under the store's lock.
+std::optional<fs::path> moveAside(const fs::path& path, std::string_view why) {
+    if (!fileExists(path)) return std::nullopt;
+    const fs::path aside = asideName(path, why);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) return std::nullopt;
+    return aside;
 }
 
 }  // namespace
+
+std::string damagedStoreNotice(const fs::path& keptAs) {
+    return "The file of saved reports could not be read. It has been kept unchanged as\n" +
+           keptAs.string() + "\nand a new file of saved reports has been started.";
+}
 
 std::string_view SaveResult::message() const {
     switch (outcome) {
@@ -148,7 +189,7 @@ std::string_view SaveResult::message() const {
         case SaveOutcome::NotSaved:
             return ReportStore::kNotSavedMessage;
         case SaveOutcome::WriteFailed:
-            return kWriteFailedMessage;
+            return writeFailure;
     }
     return {};
 }
@@ -163,21 +204,42 @@ SaveResult ReportStore::saveTestResult(std::string_view resultText) const {
     const fs::path path = preparedStorePath();
     pugi::xml_document result;
     if (!parseSingleElement(resultText, result)) return {SaveOutcome::NotSaved, false};
-    const std::optional<Rewrite> rewrite =
-        plannedRewrite(path, writtenStore_, result.document_element());
-    if (!rewrite) return {SaveOutcome::NotSaved, false};  // a damaged store is left as it is
-    writtenStore_ =
-        replaceFileDurablyKeepingPrefix(path, rewrite->keptCharacters, stretchText(rewrite->xml));
+    // Another program saving into the same folder waits here, so no save is lost to another's
+    // rename and no store is spliced from two versions.
+    const FileLock lock(folder_.resolve(kLockPath));
+    if (!lock.held()) {
+        return {SaveOutcome::WriteFailed, fileExists(path), std::nullopt,
+                cannotWriteMessage(kWhat, folder_.resolve(kLockPath), lock.failure())};
+    }
+    removeStaleTemporaries(path);
+    const OpenedFile current(path);
+    std::optional<Rewrite> rewrite =
+        plannedRewrite(path, current, writtenStore_, result.document_element());
+    SaveResult saved{SaveOutcome::Saved, true, std::nullopt, {}};
+    if (!rewrite) {
+        // A damaged store is kept as it is, beside the new one that takes the result.
+        saved.damagedStoreKeptAs = moveAside(path, "damaged");
+        if (!saved.damagedStoreKeptAs) return {SaveOutcome::NotSaved, false};
+        rewrite = rebuilt(kEmptyStore, result.document_element());
+    }
+    std::error_code failure;
+    writtenStore_ = replaceFileDurablyKeepingPrefix(path, current, rewrite->keptCharacters,
+                                                    stretchText(rewrite->xml), failure);
     if (!writtenStore_) {
         // The store before the save is still in place, and so are the menus that go with it.
-        return {SaveOutcome::WriteFailed, fileExists(path)};
+        return {SaveOutcome::WriteFailed, fileExists(path), saved.damagedStoreKeptAs,
+                cannotWriteMessage(kWhat, path, failure)};
     }
-    return {SaveOutcome::Saved, true};
+    return saved;
 }
 
 bool ReportStore::storeExists() const { return fileExists(folder_.resolve(kPath)); }
 
-void ReportStore::deleteStore() const { deleteFileQuietly(folder_.resolve(kPath)); }
+std::optional<fs::path> ReportStore::setAside(std::string_view why) const {
+    const FileLock lock(folder_.resolve(kLockPath));
+    if (!lock.held()) return std::nullopt;
+    return moveAside(folder_.resolve(kPath), why);
+}
 
 bool ReportStore::isTestAttempted(std::string_view ttype) const {
     const pugi::xml_document store = loadReportStore();

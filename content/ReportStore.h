@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <pugixml.hpp>
+#include <string>
 #include <string_view>
 
 #include "util/AppFolder.h"
@@ -32,10 +33,17 @@ struct SaveResult {
     SaveOutcome outcome = SaveOutcome::NotSaved;
     // True: enable "Performance &History" and "Reset &All"; false: leave them as they are.
     bool enableReportMenus = false;
+    // Where a damaged store was kept before the result went into a new one.
+    std::optional<std::filesystem::path> damagedStoreKeptAs;
+    // Why the file could not be written: what, where and the system's reason.
+    std::string writeFailure;
 
     // The text of the error box the caller shows; empty after a save.
     std::string_view message() const;
 };
+
+// What the candidate is told when the store was damaged and moved aside.
+std::string damagedStoreNotice(const std::filesystem::path& keptAs);
 
 // The saved results: "/Database/Report/MainReport.qdt", the XML text of a `FinalTestResponse`
 // document holding one `TestResponse` per saved result, oldest first, stretch-encoded. Loading
@@ -43,11 +51,15 @@ struct SaveResult {
 // closing tag and stretches only the new end, and replaces the old file through a temporary one,
 // so a crash leaves either the old store or the new one. An object remembers the file it wrote
 // last, so only its first save, or one after another program changed the file, parses the whole
-// store to make sure it is sound.
+// store to make sure it is sound. Saves of several programs into one folder take turns under a
+// lock file beside the store, and each clears away the temporaries of saves that were killed.
+// A damaged store is never overwritten: a save moves it aside and starts a new one.
 class ReportStore {
   public:
     static constexpr std::string_view kFolderPath = "/Database/Report";
     static constexpr std::string_view kPath = "/Database/Report/MainReport.qdt";
+    // Held by every save from reading the store to replacing it.
+    static constexpr std::string_view kLockPath = "/Database/Report/MainReport.lock";
     static constexpr std::string_view kEmptyStore = "<FinalTestResponse></FinalTestResponse>";
 
     static constexpr std::string_view kNotSavedMessage =
@@ -65,8 +77,10 @@ class ReportStore {
     SaveResult saveTestResult(std::string_view resultText) const;
 
     bool storeExists() const;
-    // Deletes the store file; a missing file is not an error.
-    void deleteStore() const;
+    // Moves the store file aside under a dated name beside it, marked with why ("damaged",
+    // "reset"), so the next save starts a new store; a store is never deleted. The new path; none
+    // when there was no store or it could not be moved.
+    std::optional<std::filesystem::path> setAside(std::string_view why) const;
 
     // True when a saved `TestResponse` has a `Type` equal to ttype, letter for letter.
     bool isTestAttempted(std::string_view ttype) const;

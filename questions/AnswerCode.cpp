@@ -1,6 +1,10 @@
 #include "questions/AnswerCode.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "content/AnswerBank.h"
+#include "util/TextTrim.h"
 
 namespace quarnell {
 
@@ -43,6 +47,13 @@ std::optional<std::vector<std::string>> decodeAnswers(std::string_view entry,
         if (tilde == std::string_view::npos) return answers;
         entry.remove_prefix(tilde + 1);
     }
+}
+
+bool decodesWithKey(const AnswerBank& bank, const AnswerKey& key) {
+    const auto entries = bank.document().document_element().children("ANS");
+    return std::all_of(entries.begin(), entries.end(), [&key](pugi::xml_node entry) {
+        return decodeAnswers(trimBlanks(entry.text().get()), key).has_value();
+    });
 }
 
 std::string encodeAnswer(std::string_view plain, uint32_t encodingExponent, uint32_t modulus) {

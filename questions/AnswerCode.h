@@ -8,6 +8,8 @@
 
 namespace quarnell {
 
+class AnswerBank;
+
 // The key of the answer bank: each byte b of a correct answer is stored as the number c with
 // b = c^exponent mod modulus. Both are positive and below 2^22.
 struct AnswerKey {
@@ -24,6 +26,10 @@ std::optional<std::string> decodeAnswer(std::string_view encoded, const AnswerKe
 
 // Every answer of an entry: the pieces between "~" decoded one by one; nothing when one fails.
 std::optional<std::vector<std::string>> decodeAnswers(std::string_view entry, const AnswerKey& key);
+
+// Whether every entry of the bank decodes with the key. With a wrong key every correct answer
+// would silently score as wrong, so the full exams are refused instead.
+bool decodesWithKey(const AnswerBank& bank, const AnswerKey& key);
 
 // The encoded form of one answer, using the authoring exponent that inverts key.exponent.
 std::string encodeAnswer(std::string_view plain, uint32_t encodingExponent, uint32_t modulus);

@@ -56,7 +56,9 @@ clsQuestion::Shown clsFillBlanks::restoreAnswer() {
     return Shown::Ok;
 }
 
-void clsFillBlanks::typeAnswer(std::string_view text) { setAnswerBox(text); }
+void clsFillBlanks::typeAnswer(std::string_view text) {
+    setAnswerBox(withoutXmlForbiddenCharacters(text));
+}
 
 // Like the window's answer box, only a real change raises the change notification.
 void clsFillBlanks::setAnswerBox(std::string_view text) {

@@ -164,7 +164,7 @@ void clsTextDragAndDrop::dropSelection(size_t selection, size_t box) {
 
 void clsTextDragAndDrop::typeInBox(size_t box, std::string text) {
     if (responseDisabled_ || box >= boxes_.size()) return;
-    boxes_[box] = std::move(text);
+    boxes_[box] = withoutXmlForbiddenCharacters(text);
 }
 
 void clsTextDragAndDrop::clearBoxes() {

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 namespace quarnell {
 
@@ -37,10 +38,26 @@ std::string readTextFile(const fs::path& path) {
 }
 
 bool writeTextFile(std::string_view text, const fs::path& path) {
+    std::error_code ignored;
+    return writeTextFile(text, path, ignored);
+}
+
+namespace {
+
+std::error_code lastError();
+
+}  // namespace
+
+bool writeTextFile(std::string_view text, const fs::path& path, std::error_code& why) {
+    errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    if (!out) {
+        why = lastError();
+        return false;
+    }
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
+    if (out.fail()) why = lastError();
     return !out.fail();
 }
 
@@ -68,13 +85,6 @@ void syncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-FileIdentity identityOf(const struct stat& status) {
-    return {
-        static_cast<std::uintmax_t>(status.st_dev), static_cast<std::uintmax_t>(status.st_ino),
-        static_cast<std::uintmax_t>(status.st_size),
-        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
-}
-
 // The kernel stamps writes with a clock that moves only every few milliseconds; the fine clock
 // gives our version a stamp that no later write reproduces. Where it cannot be set, the kernel's
 // stamp stays: a weaker identity, but no reason to fail the write.
@@ -87,27 +97,34 @@ void stampWithFineClock(int fd) {
 
 bool copyThroughBuffer(int from, int to, std::uintmax_t length) {
     std::string buffer(kCopyBufferSize, '\0');
+    off_t offset = 0;
     while (length > 0) {
         const ssize_t got =
-            ::read(from, buffer.data(), std::min<std::uintmax_t>(length, buffer.size()));
+            ::pread(from, buffer.data(), std::min<std::uintmax_t>(length, buffer.size()), offset);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return false;  // a read error, or the file is shorter than the length
         if (!writeAll(to, std::string_view(buffer.data(), static_cast<size_t>(got)))) return false;
+        offset += got;
         length -= static_cast<std::uintmax_t>(got);
     }
     return true;
 }
 
-// Copies the next length bytes inside the kernel; where it cannot (another file system, an old
-// kernel), through a buffer.
-bool copyBytes(int from, int to, std::uintmax_t length) {
+// Copies the first length bytes of from inside the kernel; where it cannot (another file system,
+// an old kernel), through a buffer. The source's own position is left alone.
+bool copyPrefix(const OpenedFile& source, int to, std::uintmax_t length) {
+    if (length == 0) return true;  // nothing is kept, so the old file need not even exist
+    if (!source.isOpen()) return false;
+    off_t offset = 0;
     while (length > 0) {
-        const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, length, 0);
+        const ssize_t copied =
+            ::copy_file_range(source.descriptor(), &offset, to, nullptr, length, 0);
         if (copied < 0) {
             if (errno == EINTR) continue;
             const bool unsupported =
                 errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL;
-            return unsupported && copyThroughBuffer(from, to, length);
+            return unsupported && offset == 0 &&
+                   copyThroughBuffer(source.descriptor(), to, length);
         }
         if (copied == 0) return false;  // the file is shorter than the length
         length -= static_cast<std::uintmax_t>(copied);
@@ -115,30 +132,47 @@ bool copyBytes(int from, int to, std::uintmax_t length) {
     return true;
 }
 
-bool copyPrefix(const fs::path& path, int to, std::uintmax_t length) {
-    if (length == 0) return true;  // nothing is kept, so the old file need not even exist
-    const int from = ::open(path.c_str(), O_RDONLY);
-    if (from < 0) return false;
-    const bool copied = copyBytes(from, to, length);
-    ::close(from);
-    return copied;
+// mkstemp makes its file private to this account; the store is shared by whoever uses the folder.
+mode_t permissionsFor(const OpenedFile& source) {
+    if (const auto kept = source.permissions()) return *kept;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+// What the failing call left in errno; a failure that sets none (a file shorter than expected)
+// counts as an input/output error.
+std::error_code lastError() {
+    return errno != 0 ? std::error_code(errno, std::generic_category())
+                      : std::make_error_code(std::errc::io_error);
 }
 
 // Writes a temporary file in the target's folder with fill, flushes it and renames it over the
 // target, so a crash at any moment leaves either the old file or the new one. Returns the new
 // file's identity, taken from the temporary, which the rename does not change.
 template <typename Fill>
-std::optional<FileIdentity> replaceThroughTemporary(const fs::path& path, const Fill& fill) {
+std::optional<FileIdentity> replaceThroughTemporary(const fs::path& path, mode_t permissions,
+                                                    std::error_code& error, const Fill& fill) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string temporary = (folder / (path.filename().string() + ".XXXXXX")).string();
+    std::string temporary =
+        (folder / (path.filename().string() + std::string(kTemporarySuffix))).string();
+    errno = 0;
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        error = lastError();
+        return std::nullopt;
+    }
     struct stat status {};
-    const bool filled = fill(fd);
+    const bool filled = ::fchmod(fd, permissions) == 0 && fill(fd);
     if (filled) stampWithFineClock(fd);
     const bool written = filled && ::fsync(fd) == 0 && ::fstat(fd, &status) == 0;
+    if (!written) error = lastError();
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (written && !closed) error = lastError();
+    if (written && closed && ::rename(temporary.c_str(), path.c_str()) != 0) error = lastError();
+    if (!written || !closed || error) {
         ::unlink(temporary.c_str());
         return std::nullopt;
     }
@@ -148,33 +182,38 @@ std::optional<FileIdentity> replaceThroughTemporary(const fs::path& path, const 
 
 }  // namespace
 
-bool replaceFileDurably(std::string_view text, const fs::path& path) {
-    return replaceThroughTemporary(path, [text](int fd) { return writeAll(fd, text); }).has_value();
-}
-
 std::optional<FileIdentity> replaceFileDurablyKeepingPrefix(const fs::path& path,
+                                                            const OpenedFile& source,
                                                             std::uintmax_t prefixLength,
-                                                            std::string_view tail) {
-    return replaceThroughTemporary(
-        path, [&](int fd) { return copyPrefix(path, fd, prefixLength) && writeAll(fd, tail); });
+                                                            std::string_view tail,
+                                                            std::error_code& error) {
+    error.clear();
+    return replaceThroughTemporary(path, permissionsFor(source), error, [&](int fd) {
+        return copyPrefix(source, fd, prefixLength) && writeAll(fd, tail);
+    });
 }
 
-std::optional<FileIdentity> fileIdentity(const fs::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-    return identityOf(status);
+std::string cannotWriteMessage(std::string_view what, const fs::path& path,
+                               const std::error_code& why) {
+    return "Cannot write " + std::string(what) + " at\n" + path.string() + ":\n" + why.message() +
+           ".";
 }
 
-std::string readFileFrom(const fs::path& path, std::uintmax_t offset) {
+// A temporary is named after the file with six characters of mkstemp's after a dot.
+void removeStaleTemporaries(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const std::string stem = path.filename().string() + ".";
+    const size_t temporaryLength = stem.size() + kTemporarySuffix.size() - 1;
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error || offset >= size) return {};
-    std::ifstream in(path, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(offset));
-    std::string bytes(static_cast<size_t>(size - offset), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!in) return {};
-    return bytes;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code ignored;
+        if (name.size() == temporaryLength && name.starts_with(stem) &&
+            entry->is_regular_file(ignored)) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 void deleteFileQuietly(const fs::path& path) {

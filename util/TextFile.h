@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "util/OpenedFile.h"
 
 namespace quarnell {
 
@@ -17,36 +20,31 @@ std::string readTextFile(const std::filesystem::path& path);
 // Creates or overwrites the file with exactly these bytes, no line end added.
 // Returns false on any failure; the caller shows kWriteFailedMessage and carries on.
 bool writeTextFile(std::string_view text, const std::filesystem::path& path);
+// The same, with the reason of a failure in why.
+bool writeTextFile(std::string_view text, const std::filesystem::path& path, std::error_code& why);
 
-// Writes the bytes to a temporary file in the same folder, flushes them to disk and renames the
-// temporary over the target, so a crash at any moment leaves either the old file or the new one.
-bool replaceFileDurably(std::string_view text, const std::filesystem::path& path);
-
-// What tells one version of a file from another without reading it. The files this program
-// replaces carry a fine-grained modification time, so a later rewrite by anyone, even of the same
-// size within the same clock tick, shows a different identity.
-struct FileIdentity {
-    std::uintmax_t device = 0;
-    std::uintmax_t inode = 0;
-    std::uintmax_t size = 0;
-    std::int64_t modifiedNanoseconds = 0;
-
-    bool operator==(const FileIdentity&) const = default;
-};
-
-// None for a missing file or one that cannot be looked at.
-std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path);
-
-// The bytes from offset to the end of the file; empty when there are none or they cannot be read.
-std::string readFileFrom(const std::filesystem::path& path, std::uintmax_t offset);
-
-// Replaces the file in the same durable way with one holding the old file's first prefixLength
-// bytes followed by tail. The kept bytes are copied by the kernel, so a large file that only grows
-// is never read into the program. Returns the new file's identity; none on any failure (an old file
-// shorter than the prefix included), and the old file is then still in place.
+// Replaces the file durably with one holding the first prefixLength bytes of source (the version
+// of the file the caller read) followed by tail: the bytes go to a temporary file in the same
+// folder, are flushed to disk, and the temporary is renamed over the target, so a crash at any
+// moment leaves either the old file or the new one. The kept bytes are copied by the kernel, so a
+// large file that only grows is never read into the program. The new file keeps source's
+// permissions; a new one gets those the umask allows. Returns the new file's identity; none on
+// any failure (a source shorter than the prefix included), with its reason in error, and the old
+// file is then in place.
 std::optional<FileIdentity> replaceFileDurablyKeepingPrefix(const std::filesystem::path& path,
+                                                            const OpenedFile& source,
                                                             std::uintmax_t prefixLength,
-                                                            std::string_view tail);
+                                                            std::string_view tail,
+                                                            std::error_code& error);
+
+// What the candidate is told when a file cannot be written: what, where and why.
+std::string cannotWriteMessage(std::string_view what, const std::filesystem::path& path,
+                               const std::error_code& why);
+
+// Removes the temporaries that replacements of this file left when the program was killed
+// mid-way. Only while holding the lock that every replacement of the file holds: otherwise the
+// temporary of a replacement under way would go too.
+void removeStaleTemporaries(const std::filesystem::path& path);
 
 // Deletes the file; a missing, locked or read-only file is not an error.
 void deleteFileQuietly(const std::filesystem::path& path);

@@ -17,6 +17,11 @@ std::string unescapeXml(std::string text);
 // answer holding them cannot spoil the document. Ordinary text comes back unchanged.
 std::string escapeXml(std::string text);
 
+// Typed text without the characters XML 1.0 cannot hold (control characters other than tab,
+// line feed and carriage return, U+FFFE and U+FFFF), which would make every document holding the
+// answer unreadable. A pasted NUL is the usual one. Malformed UTF-8 is left to the writer.
+std::string withoutXmlForbiddenCharacters(std::string_view text);
+
 // A value written into a quoted attribute: as escapeXml, and the quote as well.
 std::string escapeXmlAttribute(std::string text);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ContentError.h"
+#include "questions/AnswerCode.h"
 #include "util/ui/ContentErrorBox.h"
 
 namespace quarnell {
@@ -32,11 +33,15 @@ void ExamLauncher::announceComing(std::string_view examName) {
 bool reloadAnswerBank(AppState& app, Platform& platform) {
     try {
         app.answerBank.load(app.folder);
-        return true;
     } catch (const ContentError& error) {
         showContentError(platform.messages, app.system, app.strAppTitle, error);
         return false;
     }
+    if (!decodesWithKey(app.answerBank, app.settings.answerKey)) {
+        platform.messages.inform(AnswerBank::kWrongKeyMessage, app.strAppTitle, PromptIcon::Error);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace quarnell

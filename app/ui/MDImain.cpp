@@ -295,7 +295,9 @@ void MDImain::showPracticeChoices() {
 
 void MDImain::mnuOverall_Click() {
     mnuOverall_->setEnabled(false);
-    if (!ReportStore::hasSavedResults(app_.reports.loadReportStore())) {
+    const LoadedReportStore loaded = app_.reports.load();
+    if (loaded.state == StoreState::Damaged) setAsideDamagedStore();
+    if (!ReportStore::hasSavedResults(loaded.document)) {
         platform_.messages.inform(ReportStore::kNoSavedReportMessage, app_.strAppTitle,
                                   PromptIcon::Information);
         mnuOverall_->setEnabled(true);
@@ -317,9 +319,17 @@ void MDImain::mnuRestAllTest_Click() {
     const int reply =
         platform_.messages.ask(app_.system.message("rc1"), app_.strAppTitle, PromptIcon::Question);
     if (reply != kReplyYes) return;
-    store.deleteStore();
+    store.setAside("reset");
     mnuOverall_->setEnabled(false);
     mnuRestAllTest_->setEnabled(false);
+}
+
+// The candidate learns where the unreadable file was kept; the next save starts a new store.
+void MDImain::setAsideDamagedStore() {
+    if (const auto keptAs = app_.reports.setAside("damaged")) {
+        platform_.messages.inform(damagedStoreNotice(*keptAs), app_.strAppTitle,
+                                  PromptIcon::Information);
+    }
 }
 
 void MDImain::mnuTips_Click() {

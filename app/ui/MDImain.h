@@ -94,6 +94,7 @@ class MDImain : public QMainWindow, public PromptOwner {
     void showPracticeChoices();
     void mnuOverall_Click();
     void mnuRestAllTest_Click();
+    void setAsideDamagedStore();
     void mnuTips_Click();
     void mnuAbout_Click();
     void askExit();

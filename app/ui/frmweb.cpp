@@ -3,10 +3,13 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QUrl>
+#include <utility>
 
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "util/TextFile.h"
+#include "util/XmlText.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ContentErrorBox.h"
 
@@ -14,11 +17,11 @@ namespace quarnell {
 
 namespace {
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
+// The folder goes into attribute values of the page: as a file URL, a quote or an ampersand in
+// its path is percent-encoded instead of ending the attribute.
+std::string folderUrl(const AppFolder& folder) {
+    return toStdString(QString::fromUtf8(
+        QUrl::fromLocalFile(toQString(folder.root().string())).toEncoded(QUrl::FullyEncoded)));
 }
 
 }  // namespace
@@ -69,8 +72,7 @@ void frmweb::showNotes() {
         showContentError(platform_.messages, app_.system, app_.strAppTitle, error);
         return;
     }
-    replaceAll(text, kFolderPlaceholder, app_.folder.root().string());
-    page_->setBodyHtml(toQString(text));
+    page_->setBodyHtml(toQString(replaceAll(std::move(text), kFolderPlaceholder, folderUrl(app_.folder))));
 }
 
 void frmweb::closeEvent(QCloseEvent* event) {

@@ -58,7 +58,7 @@ HelpWindow::HelpWindow(AppState& app, Shell& shell, QWidget* parent)
     page_ = new HtmlView(this);
     page_->setObjectName(QStringLiteral("webHelp"));
     page_->setShell(shell);
-    page_->setFollowLocalLinks(true);
+    page_->followLocalLinksWithin(LinkPolicy::forApplication(app.folder));
     connect(page_, &HtmlView::navigateComplete, this, &HelpWindow::pageShown);
 
     auto* toolBar = new QWidget(this);

@@ -127,7 +127,8 @@ void HtmlView::openLink(const QUrl& link) {
     }
     const bool local = link.isLocalFile() || link.scheme().isEmpty();
     const QString target = local ? localFileFor(link) : link.toString();
-    if (local && followLocalLinks_) {
+    if (local && localLinks_ &&
+        localLinks_->judge(toStdString(target)) == LinkPolicy::Verdict::File) {
         navigate(target);
         if (link.hasFragment()) scrollToAnchor(link.fragment());
         return;

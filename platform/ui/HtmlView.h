@@ -4,7 +4,9 @@
 #include <QString>
 #include <QTextBrowser>
 #include <QUrl>
+#include <optional>
 
+#include "platform/LinkPolicy.h"
 #include "platform/Shell.h"
 
 namespace quarnell {
@@ -35,8 +37,9 @@ class HtmlView : public QTextBrowser {
     // Links that leave the page (another file or an address) go to this shell; without one
     // they are ignored. Links to a place inside the page scroll there.
     void setShell(Shell& shell) { shell_ = &shell; }
-    // Links to local pages load inside the view instead (the help window browses its pages).
-    void setFollowLocalLinks(bool follow) { followLocalLinks_ = follow; }
+    // Links to local files the policy allows load inside the view instead (the help window
+    // browses its pages); others still go to the shell.
+    void followLocalLinksWithin(LinkPolicy policy) { localLinks_ = std::move(policy); }
 
   signals:
     void navigateComplete();
@@ -59,7 +62,7 @@ class HtmlView : public QTextBrowser {
     QString pagePath_;
     QString pageFolder_;
     Shell* shell_ = nullptr;
-    bool followLocalLinks_ = false;
+    std::optional<LinkPolicy> localLinks_;
     QPoint pressPosition_;
     bool selecting_ = false;
 };

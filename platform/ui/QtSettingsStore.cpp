@@ -10,8 +10,7 @@ QString settingKey(std::string_view section, std::string_view key) {
 }
 }  // namespace
 
-QtSettingsStore::QtSettingsStore(std::string_view applicationName)
-    : settings_(QStringLiteral("Quarnell"), toQString(applicationName)) {}
+QtSettingsStore::QtSettingsStore() : settings_(toQString(kOrganisation), toQString(kApplication)) {}
 
 std::string QtSettingsStore::value(std::string_view section, std::string_view key,
                                    std::string_view fallback) const {

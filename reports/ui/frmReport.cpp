@@ -264,6 +264,10 @@ bool frmReport::storeReport() {
     if (result.outcome != SaveOutcome::Saved) {
         platform_.messages.inform(result.message(), app_.strAppTitle, PromptIcon::Error);
     }
+    if (result.damagedStoreKeptAs) {
+        platform_.messages.inform(damagedStoreNotice(*result.damagedStoreKeptAs),
+                                  app_.strAppTitle, PromptIcon::Information);
+    }
     if (result.enableReportMenus) emit reportsChanged();
     const bool saved = result.outcome == SaveOutcome::Saved;
     if (saved) alreadysaved = true;

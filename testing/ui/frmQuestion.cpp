@@ -564,6 +564,9 @@ void frmQuestion::finishAndDiscard() {
 void frmQuestion::saveTestReport(std::string_view xml) {
     const SaveResult saved = ReportStore(app_.folder).saveTestResult(xml);
     if (!saved.message().empty()) inform(saved.message(), PromptIcon::Error);
+    if (saved.damagedStoreKeptAs) {
+        inform(damagedStoreNotice(*saved.damagedStoreKeptAs), PromptIcon::Information);
+    }
     if (saved.enableReportMenus) emit reportSaved();
 }
 

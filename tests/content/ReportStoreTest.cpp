@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -61,6 +63,7 @@ std::vector<std::string> filesIn(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
     }
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -237,12 +240,19 @@ TEST(ReportStoreDamaged, LoadsEmptyAndRefusesToOverwriteTheFile) {
         EXPECT_FALSE(ReportStore::hasSavedResults(loaded.document));
         EXPECT_FALSE(store.isTestAttempted("Trial Test"));
 
+        // The damaged file is kept, byte for byte, and the result goes into a new store.
         const SaveResult saved = store.saveTestResult(runnerResult("Trial Test"));
-        EXPECT_EQ(saved.outcome, SaveOutcome::NotSaved);
-        EXPECT_FALSE(saved.enableReportMenus);
-        EXPECT_EQ(saved.message(), ReportStore::kNotSavedMessage);
-        EXPECT_EQ(app.read(kStoreFile), c.bytes);
-        EXPECT_TRUE(store.storeExists());
+        EXPECT_EQ(saved.outcome, SaveOutcome::Saved);
+        EXPECT_TRUE(saved.enableReportMenus);
+        ASSERT_TRUE(saved.damagedStoreKeptAs);
+        EXPECT_EQ(saved.damagedStoreKeptAs->parent_path(), app.path("Database/Report"));
+        EXPECT_TRUE(saved.damagedStoreKeptAs->filename().string().starts_with(
+            "MainReport-damaged-"));
+        EXPECT_EQ(readTextFile(*saved.damagedStoreKeptAs), c.bytes);
+        EXPECT_NE(damagedStoreNotice(*saved.damagedStoreKeptAs)
+                      .find(saved.damagedStoreKeptAs->string()),
+                  std::string::npos);
+        EXPECT_EQ(savedTypes(store.loadReportStore()), std::vector<std::string>{"Trial Test"});
     }
 }
 
@@ -276,15 +286,24 @@ TEST_F(ReportStoreTest, RefusedFirstResultWritesNoStore) {
 TEST_F(ReportStoreTest, ResetLeavesNoStoreAndNoAttemptedExam) {
     expectSaved(runnerResult("Trial Test"));
     expectSaved(runnerResult("Practice Test 3"));
+    const std::string before = storeBytes();
 
-    store.deleteStore();
+    const auto keptAs = store.setAside("reset");
+    ASSERT_TRUE(keptAs);
+    EXPECT_EQ(readTextFile(*keptAs), before);  // moved aside, never deleted
     EXPECT_FALSE(store.storeExists());
     EXPECT_FALSE(app.exists(kStoreFile));
     EXPECT_FALSE(store.isTestAttempted("Trial Test"));
     EXPECT_FALSE(store.isTestAttempted("Practice Test 3"));
     EXPECT_EQ(store.load().state, StoreState::Absent);
     EXPECT_FALSE(ReportStore::hasSavedResults(store.loadReportStore()));
-    store.deleteStore();  // a second reset finds nothing and stays quiet
+    EXPECT_FALSE(store.setAside("reset"));  // a second reset finds nothing and stays quiet
+    // Two resets within one second keep both files.
+    expectSaved(runnerResult("Quiz"));
+    const auto secondKept = store.setAside("reset");
+    ASSERT_TRUE(secondKept);
+    EXPECT_NE(*secondKept, *keptAs);
+    EXPECT_TRUE(fileExists(*keptAs));
     EXPECT_EQ(ReportStore::kNoSavedReportMessage, "There is no saved report.");
 }
 
@@ -339,10 +358,13 @@ TEST_F(ReportStoreTest, FailedWriteKeepsTheOldStoreWhole) {
         saved = store.saveTestResult(runnerResult("Final Test"));
     }
     EXPECT_EQ(saved.outcome, SaveOutcome::WriteFailed);
-    EXPECT_EQ(saved.message(), kWriteFailedMessage);
+    // What, where and why, in one message.
+    EXPECT_EQ(saved.message(), "Cannot write the saved reports at\n" +
+                                   app.path(kStoreFile).string() + ":\nFile too large.");
     EXPECT_TRUE(saved.enableReportMenus);  // the old store is still there to show
     EXPECT_EQ(storeBytes(), before);
-    EXPECT_EQ(filesIn(app.path("Database/Report")), std::vector<std::string>{"MainReport.qdt"});
+    EXPECT_EQ(filesIn(app.path("Database/Report")),
+              (std::vector<std::string>{"MainReport.lock", "MainReport.qdt"}));
 }
 
 TEST_F(ReportStoreTest, FailedFirstWriteLeavesTheMenusAlone) {
@@ -352,6 +374,7 @@ TEST_F(ReportStoreTest, FailedFirstWriteLeavesTheMenusAlone) {
     EXPECT_EQ(saved.outcome, SaveOutcome::WriteFailed);
     EXPECT_FALSE(saved.enableReportMenus);
     EXPECT_FALSE(store.storeExists());
+    EXPECT_NE(saved.message().find("Not a directory"), std::string::npos) << saved.message();
 }
 
 TEST(ReportStoreDamaged, StoreEndingInTheRightClosingTagMustStillParse) {
@@ -372,8 +395,10 @@ TEST(ReportStoreDamaged, StoreEndingInTheRightClosingTagMustStillParse) {
         const std::string before = app.read(kStoreFile);
         const ReportStore store(app.folder());
 
-        EXPECT_EQ(store.saveTestResult(runnerResult("Trial Test")).outcome, SaveOutcome::NotSaved);
-        EXPECT_EQ(app.read(kStoreFile), before);
+        const SaveResult saved = store.saveTestResult(runnerResult("Trial Test"));
+        ASSERT_TRUE(saved.damagedStoreKeptAs);
+        EXPECT_EQ(readTextFile(*saved.damagedStoreKeptAs), before);
+        EXPECT_EQ(savedTypes(store.loadReportStore()), std::vector<std::string>{"Trial Test"});
     }
 }
 
@@ -431,7 +456,7 @@ TEST_F(ReportStoreTest, StoreDamagedBehindOurBackIsNeverAppendedTo) {
     } cases[] = {{"rewritten in place, same size", false}, {"replaced by a new file", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        store.deleteStore();
+        store.setAside("test");
         expectSaved(runnerResult("Trial Test", "first"));
         expectSaved(runnerResult("Final Test", "second"));
         std::string damaged = storeBytes();
@@ -446,8 +471,10 @@ TEST_F(ReportStoreTest, StoreDamagedBehindOurBackIsNeverAppendedTo) {
         }
         ASSERT_EQ(store.load().state, StoreState::Damaged);
 
-        EXPECT_EQ(store.saveTestResult(runnerResult("Quiz")).outcome, SaveOutcome::NotSaved);
-        EXPECT_EQ(storeBytes(), damaged);
+        const SaveResult saved = store.saveTestResult(runnerResult("Quiz"));
+        ASSERT_TRUE(saved.damagedStoreKeptAs);
+        EXPECT_EQ(readTextFile(*saved.damagedStoreKeptAs), damaged);
+        EXPECT_EQ(savedTypes(store.loadReportStore()), std::vector<std::string>{"Quiz"});
     }
 }
 
@@ -494,10 +521,54 @@ TEST_F(ReportStoreTest, CrashWhileWritingTheNewStoreLeavesTheOldOne) {
                 ::testing::KilledBySignal(SIGXFSZ), "");
 
     EXPECT_EQ(storeBytes(), before);
-    EXPECT_EQ(filesIn(app.path("Database/Report")).size(), 2u);  // and the unfinished temporary
+    EXPECT_EQ(filesIn(app.path("Database/Report")).size(), 3u);  // and the unfinished temporary
     expectSaved(runnerResult("Quiz", "third"));
     EXPECT_EQ(savedRemarks(store.loadReportStore()),
               (std::vector<std::string>{"first", "second", "third"}));
+    // The next save cleared the killed one's temporary away.
+    EXPECT_EQ(filesIn(app.path("Database/Report")),
+              (std::vector<std::string>{"MainReport.lock", "MainReport.qdt"}));
+}
+
+// Two programs save into one folder at the same time, each with its own store object: every save
+// either reports a failure or is there afterwards, and the store stays readable.
+TEST_F(ReportStoreTest, TwoProgramsSavingAtOnceLoseNothing) {
+    constexpr int kSavesEach = 30;
+    std::vector<pid_t> children;
+    for (const char* writer : {"a", "b"}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const ReportStore own(AppFolder(app.root()));
+            int failed = 0;
+            for (int k = 0; k < kSavesEach; ++k) {
+                const std::string remark = std::string(writer) + std::to_string(k);
+                if (own.saveTestResult(runnerResult("Quiz", remark)).outcome !=
+                    SaveOutcome::Saved) {
+                    ++failed;
+                }
+            }
+            std::_Exit(failed);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+
+    const LoadedReportStore loaded = store.load();
+    ASSERT_EQ(loaded.state, StoreState::Intact);
+    std::vector<std::string> remarks = savedRemarks(loaded.document);
+    std::sort(remarks.begin(), remarks.end());
+    std::vector<std::string> expected;
+    for (const char* writer : {"a", "b"}) {
+        for (int k = 0; k < kSavesEach; ++k) expected.push_back(writer + std::to_string(k));
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(remarks, expected);
 }
 
 }  // namespace

@@ -106,27 +106,28 @@ TEST_F(StartupSequenceTest, MissingSystemFileStopsAfterTwoEntries) {
     EXPECT_EQ(log(), kEntry1 + kEntry3);
 }
 
-TEST_F(StartupSequenceTest, UnreadableSystemFileIsANoticeAndStartUpGoesOn) {
+// Without messages every later box would be empty, the fatal ones too: the program ends with a
+// text of its own.
+TEST_F(StartupSequenceTest, UnreadableSystemFileEndsTheProgramWithAFixedMessage) {
     app.writeScrambled("Database/System.qdt", "<SYSTEM_INFO>",
                        test::TempAppFolder::defaults().contentWord);
-    startup.loadEarlyContent();
-    startup.loadAnswerBank();
-    EXPECT_EQ(startup.takeNotices(),
-              std::vector<std::string>{std::string(SystemCatalogue::kParseFailedMessage)});
-    EXPECT_TRUE(startup.takeNotices().empty());
-    EXPECT_TRUE(state.system.dicMessages().empty());
-    EXPECT_EQ(state.strAppTitle, "Quarnell Exam Simulator");
-    EXPECT_EQ(log(), kEntry1 + kEntry3 + kEntry4 + kEntry5 + kEntry6 + kEntry10);
+    try {
+        startup.loadEarlyContent();
+        FAIL() << "start-up went on without messages";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.text(), SystemCatalogue::kParseFailedMessage);
+        EXPECT_TRUE(error.messageCode().empty());
+    }
     EXPECT_FALSE(app.exists("Database/System.xml"));
 }
 
-TEST_F(StartupSequenceTest, LogThatCannotBeWrittenIsANoticePerEntry) {
+TEST_F(StartupSequenceTest, LogThatCannotBeWrittenIsOneNoticeSayingWhereAndWhy) {
     std::filesystem::create_directory(app.path("log.txt"));
     startup.loadEarlyContent();
     startup.loadAnswerBank();
-    const std::vector<std::string> notices = startup.takeNotices();
-    ASSERT_EQ(notices.size(), 6u);
-    for (const std::string& notice : notices) EXPECT_EQ(notice, kWriteFailedMessage);
+    EXPECT_EQ(startup.takeNotices(),
+              std::vector<std::string>{"Cannot write the start-up log at\n" +
+                                       app.path("log.txt").string() + ":\nIs a directory."});
     EXPECT_EQ(state.strStartupLog, kEntry1 + kEntry3 + kEntry4 + kEntry5 + kEntry6 + kEntry10);
     EXPECT_EQ(state.strAppTitle, "Quarnell Exam Simulator");
 }

@@ -197,6 +197,19 @@ TEST_F(ExamRoadTest, AnExamMissingFromTheQuestionBankLeavesTheStartPageSilently)
     EXPECT_TRUE(itemEnabled("mnuMockTest"));
 }
 
+// With a key that does not fit the answer bank every correct answer would score as wrong.
+TEST_F(ExamRoadTest, AWrongAnswerKeyRefusesTheFullExamsInsteadOfScoringThem) {
+    openApplication();
+    app->settings.answerKey.exponent += 2;
+    platform.settings.setValue("Instructions", "Practice", "1");
+    ExamWindows launcher(*app, platform.platform, main());
+    launcher.startPracticeTest(1);
+    EXPECT_EQ(platform.messages.texts(),
+              std::vector<std::string>{std::string(AnswerBank::kWrongKeyMessage)});
+    EXPECT_TRUE(hands.opened().isEmpty());
+    EXPECT_EQ(inFront(), main().startPage());
+}
+
 TEST_F(ExamRoadTest, CustomizedExamAndQuizStillTellTheyAreComing) {
     openApplication();
     item("mnuCustomized")->trigger();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -181,6 +182,16 @@ TEST_F(FillBlanksTest, ClearingTheSavedStateZeroesTheMaximum) {
     load();
     question.setCurrentXml("");
     EXPECT_EQ(question.getMaxMarks(), 0);
+}
+
+// A NUL pasted into the answer would make the fragment, and every result holding it, unreadable.
+TEST_F(FillBlanksTest, PastedControlCharactersNeverReachTheFragment) {
+    load();
+    answer(std::string("Rou\0ter\x01", 9));
+    pugi::xml_document fragment;
+    ASSERT_TRUE(fragment.load_string(question.currentXML.c_str()));
+    EXPECT_STREQ(fragment.select_node("//Responses/Response").node().text().get(), "Router");
+    EXPECT_EQ(question.getMyMarks(), 2);
 }
 
 }  // namespace

@@ -394,14 +394,14 @@ TEST_F(ExamReportWindowTest, UnreadableDocumentClosesWithoutSaveQuestion) {
 }
 
 TEST_F(ExamReportWindowTest, FailedSaveKeepsTheReportUnsavedAndTheWindowOpen) {
-    folder.writePlain("Database/Report/MainReport.qdt", "damaged store");
+    folder.writePlain("Database/Report", "a file where the folder belongs");
     QSignalSpy closed(&window, &frmReport::closed);
     QSignalSpy reportsChanged(&window, &frmReport::reportsChanged);
     window.CurrentReport(resultXml("Final Test", kFourAnswers, "7", "5"), false);
 
     click("cmdSave");
-    EXPECT_EQ(services.messages.texts(),
-              std::vector<std::string>{std::string(ReportStore::kNotSavedMessage)});
+    ASSERT_EQ(services.messages.texts().size(), 1u);
+    EXPECT_TRUE(services.messages.texts()[0].starts_with("Cannot write the saved reports at\n"));
     EXPECT_EQ(services.messages.shown()[0].icon, PromptIcon::Error);
     EXPECT_FALSE(window.alreadysaved);
     EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
@@ -415,7 +415,20 @@ TEST_F(ExamReportWindowTest, FailedSaveKeepsTheReportUnsavedAndTheWindowOpen) {
     modals.queueReply(kReplyNo);
     click("cmdDone");
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(folder.read("Database/Report/MainReport.qdt"), "damaged store");
+    EXPECT_EQ(folder.read("Database/Report"), "a file where the folder belongs");
+}
+
+// The unreadable store is kept beside the new one, and the candidate is told where.
+TEST_F(ExamReportWindowTest, SavingOverADamagedStoreKeepsItAsideAndSaves) {
+    folder.writePlain("Database/Report/MainReport.qdt", "damaged store");
+    window.CurrentReport(resultXml("Final Test", kFourAnswers, "7", "5"), false);
+
+    click("cmdSave");
+    EXPECT_TRUE(window.alreadysaved);
+    ASSERT_EQ(services.messages.shown().size(), 1u);
+    EXPECT_EQ(services.messages.shown()[0].icon, PromptIcon::Information);
+    EXPECT_NE(services.messages.shown()[0].text.find("MainReport-damaged-"), std::string::npos);
+    EXPECT_EQ(storedTypes(), std::vector<std::string>{"Final Test"});
 }
 
 TEST_F(ExamReportWindowTest, ExplanationEnterAndDoubleClickAskForTheReviewOfTheRow) {

@@ -392,11 +392,10 @@ TEST_F(PracticeExamTest, FinishAndSaveReportStoresTheResult) {
 }
 
 TEST_F(PracticeExamTest, AFailedSaveIsReportedAndTheExamStillEnds) {
-    // A store that is not a store document is never overwritten.
-    folder.writeStretched("Database/Report/MainReport.qdt", "<Other/>");
+    folder.writePlain("Database/Report", "a file where the folder belongs");
     finishWith(1);
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], ReportStore::kNotSavedMessage);
+    EXPECT_TRUE(messages()[0].starts_with("Cannot write the saved reports at\n"));
     EXPECT_EQ(services.messages.shown()[0].icon, PromptIcon::Error);
     EXPECT_EQ(told.startPage, 1);
     EXPECT_EQ(told.reportSaved, 0);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/ui/HelpWindow.h"
+#include "platform/LinkPolicy.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "support/RecordingScreenshots.h"
@@ -169,7 +170,7 @@ TEST_F(HtmlViewTest, LinksLeavingThePageGoToTheShell) {
 TEST_F(HtmlViewTest, AViewThatFollowsLocalLinksLoadsThemItself) {
     folder.writePlain("Help/index.html", "<p>contents</p>");
     folder.writePlain("Help/html/quiz.htm", "<p>quiz help</p>");
-    view.setFollowLocalLinks(true);
+    view.followLocalLinksWithin(LinkPolicy::forApplication(folder.folder()));
     view.navigate(path("Help/index.html"));
 
     emit view.anchorClicked(QUrl("html/quiz.htm"));
@@ -177,6 +178,11 @@ TEST_F(HtmlViewTest, AViewThatFollowsLocalLinksLoadsThemItself) {
     EXPECT_EQ(view.plainText(), "quiz help");
     EXPECT_EQ(view.pagePath(), path("Help/html/quiz.htm"));
     EXPECT_TRUE(services.shell.opened.empty());
+
+    // A file outside the program's pages and pictures is not shown; the shell decides.
+    emit view.anchorClicked(QUrl("file:///etc/passwd"));
+    EXPECT_EQ(view.plainText(), "quiz help");
+    EXPECT_EQ(services.shell.opened, std::vector<std::string>{"/etc/passwd"});
 }
 
 TEST_F(HtmlViewTest, TellsWhetherThePageIsTallerThanTheView) {

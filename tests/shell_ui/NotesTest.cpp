@@ -65,22 +65,28 @@ class NotesTest : public ::testing::Test {
     test::ScriptedPlatform services;
 };
 
+// The folder's path may hold a quote or an ampersand, which must not end the attribute.
 TEST_F(NotesTest, PutsTheApplicationFolderInForThePlaceholderSoPicturesShow) {
-    folder.writePlain("Images/QuestionImage/osi.png", pictureBytes());
-    writeNotes(
-        "<h1>Quick Revision Notes</h1><p>OSI model</p>"
-        "<img src=\"|#|$#|/Images/QuestionImage/osi.png\"><img src=\"|#|$#|/images/x.png\">");
+    const std::string awkward = "Jo's \"CCNA\" & more";
+    AppState awkwardApp{AppFolder(folder.path(awkward))};
+    awkwardApp.product.encryption = kPassWord;
+    folder.writePlain(awkward + "/Images/QuestionImage/osi.png", pictureBytes());
+    folder.writeScrambled(awkward + "/Database/Tips.qdt",
+                          "<h1>Quick Revision Notes</h1><p>OSI model</p>"
+                          "<img src=\"|#|$#|/Images/QuestionImage/osi.png\">"
+                          "<img src=\"|#|$#|/images/x.png\">",
+                          kPassWord);
 
-    auto notes = openNotes();
-    const QString body = notes->WebBrowser1()->bodyHtml();
-    const QString root = toQString(folder.root().string());
+    frmweb notes(awkwardApp, services.platform);
+    notes.show();
+    const QString body = notes.WebBrowser1()->bodyHtml();
+    const QUrl root = QUrl::fromLocalFile(toQString(folder.path(awkward).string()));
     EXPECT_FALSE(body.contains("|#|$#|"));
-    EXPECT_TRUE(body.contains(root + "/Images/QuestionImage/osi.png"));
-    EXPECT_TRUE(body.contains(root + "/images/x.png"));
-    EXPECT_TRUE(notes->WebBrowser1()->plainText().contains("OSI model"));
+    EXPECT_TRUE(notes.WebBrowser1()->plainText().contains("OSI model"));
 
-    const QVariant picture = notes->WebBrowser1()->document()->resource(
-        QTextDocument::ImageResource, QUrl(root + "/Images/QuestionImage/osi.png"));
+    const QVariant picture = notes.WebBrowser1()->document()->resource(
+        QTextDocument::ImageResource,
+        QUrl(root.toString() + "/Images/QuestionImage/osi.png"));
     EXPECT_TRUE(isPicture(picture));
     EXPECT_TRUE(services.messages.shown().empty());
 }

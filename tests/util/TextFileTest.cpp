@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,6 +35,17 @@ class KeepingPrefixTest : public ::testing::Test {
   protected:
     fs::path target() const { return app.path("store.qdt"); }
     std::string targetBytes() const { return readTextFile(target()); }
+    // Keeps the prefix of the target's version as it is now.
+    std::optional<FileIdentity> replace(std::uintmax_t prefixLength, std::string_view tail) const {
+        const OpenedFile current(target());
+        std::error_code ignored;
+        return replaceFileDurablyKeepingPrefix(target(), current, prefixLength, tail, ignored);
+    }
+    mode_t targetPermissions() const {
+        struct stat status {};
+        ::stat(target().c_str(), &status);
+        return status.st_mode & 07777;
+    }
 
     test::TempAppFolder app;
 };
@@ -58,7 +70,7 @@ TEST_F(KeepingPrefixTest, NewFileIsThePrefixOfTheOldFollowedByTheTail) {
             ASSERT_TRUE(writeTextFile(*c.old, target()));
         }
 
-        ASSERT_TRUE(replaceFileDurablyKeepingPrefix(target(), c.prefixLength, c.tail));
+        ASSERT_TRUE(replace(c.prefixLength, c.tail));
         const std::string kept = c.old ? c.old->substr(0, c.prefixLength) : "";
         EXPECT_TRUE(targetBytes() == kept + c.tail);
         EXPECT_EQ(filesIn(app.root()), std::vector<std::string>{"store.qdt"});
@@ -66,11 +78,11 @@ TEST_F(KeepingPrefixTest, NewFileIsThePrefixOfTheOldFollowedByTheTail) {
 }
 
 TEST_F(KeepingPrefixTest, PrefixTheOldFileDoesNotHoldFailsAndChangesNothing) {
-    EXPECT_FALSE(replaceFileDurablyKeepingPrefix(target(), 1, "tail"));
+    EXPECT_FALSE(replace(1, "tail"));
     EXPECT_FALSE(fileExists(target()));
 
     ASSERT_TRUE(writeTextFile("short", target()));
-    EXPECT_FALSE(replaceFileDurablyKeepingPrefix(target(), 6, "tail"));
+    EXPECT_FALSE(replace(6, "tail"));
     EXPECT_EQ(targetBytes(), "short");
     EXPECT_EQ(filesIn(app.root()), std::vector<std::string>{"store.qdt"});
 }
@@ -79,7 +91,7 @@ TEST_F(KeepingPrefixTest, ReplacesTheFileInsteadOfRewritingItInPlace) {
     ASSERT_TRUE(writeTextFile("old bytes", target()));
     fs::create_hard_link(target(), app.path("old.qdt"));
 
-    ASSERT_TRUE(replaceFileDurablyKeepingPrefix(target(), 4, "news"));
+    ASSERT_TRUE(replace(4, "news"));
     EXPECT_EQ(targetBytes(), "old news");
     EXPECT_EQ(readTextFile(app.path("old.qdt")), "old bytes");
 }
@@ -99,8 +111,7 @@ TEST_F(KeepingPrefixTest, KeepsThePrefixOfAnOldFileOnAnotherFileSystem) {
     ASSERT_TRUE(writeTextFile(bytes, old));
     fs::create_symlink(old, target());
 
-    const bool replaced =
-        replaceFileDurablyKeepingPrefix(target(), bytes.size() - 2, "!").has_value();
+    const bool replaced = replace(bytes.size() - 2, "!").has_value();
     deleteFileQuietly(old);
     ASSERT_TRUE(replaced);
     EXPECT_TRUE(targetBytes() == bytes.substr(0, bytes.size() - 2) + "!");
@@ -108,32 +119,78 @@ TEST_F(KeepingPrefixTest, KeepsThePrefixOfAnOldFileOnAnotherFileSystem) {
 }
 
 TEST_F(KeepingPrefixTest, IdentityTellsTheWrittenFileFromAnyLaterVersion) {
-    EXPECT_FALSE(fileIdentity(target()));
+    EXPECT_FALSE(OpenedFile(target()).identity());
 
-    const std::optional<FileIdentity> written =
-        replaceFileDurablyKeepingPrefix(target(), 0, "version one");
+    const std::optional<FileIdentity> written = replace(0, "version one");
     ASSERT_TRUE(written);
-    EXPECT_EQ(fileIdentity(target()), written);
+    EXPECT_EQ(OpenedFile(target()).identity(), written);
     EXPECT_EQ(written->size, 11u);
 
     // Another program rewrites it in place at once, with as many bytes.
     ASSERT_TRUE(writeTextFile("version two", target()));
-    EXPECT_NE(fileIdentity(target()), written);
+    EXPECT_NE(OpenedFile(target()).identity(), written);
 }
 
-TEST(ReadFileFrom, GivesTheBytesFromTheOffsetToTheEnd) {
+// What was read and what is kept are one version, even when another program replaced the file
+// by name in between.
+TEST_F(KeepingPrefixTest, KeepsThePrefixOfTheVersionThatWasOpened) {
+    ASSERT_TRUE(writeTextFile("first version", target()));
+    const OpenedFile opened(target());
+    ASSERT_TRUE(writeTextFile("other", app.path("other.qdt")));
+    fs::rename(app.path("other.qdt"), target());
+
+    std::error_code error;
+    ASSERT_TRUE(replaceFileDurablyKeepingPrefix(target(), opened, 6, "!", error));
+    EXPECT_FALSE(error);
+    EXPECT_EQ(targetBytes(), "first !");
+}
+
+TEST_F(KeepingPrefixTest, ReplacementKeepsTheOldPermissionsAndANewFileFollowsTheUmask) {
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(replace(0, "new"));
+    EXPECT_EQ(targetPermissions(), 0644u);
+
+    ASSERT_EQ(::chmod(target().c_str(), 0664), 0);
+    ASSERT_TRUE(replace(3, " again"));
+    EXPECT_EQ(targetPermissions(), 0664u);
+    ::umask(mask);
+}
+
+TEST_F(KeepingPrefixTest, StaleTemporariesOfTheFileAreRemovedAndNothingElse) {
+    ASSERT_TRUE(writeTextFile("store", target()));
+    const std::vector<std::string> others = {"store.qdt.lock", "store.qdt.1234567", "other.qdt.Ab12Cd",
+                                             "store.qdt"};
+    for (const char* stale : {"store.qdt.Ab12Cd", "store.qdt.zzzzzz"}) {
+        ASSERT_TRUE(writeTextFile("half a store", app.path(stale)));
+    }
+    for (const std::string& name : others) {
+        if (name != "store.qdt") {
+            ASSERT_TRUE(writeTextFile("keep", app.path(name)));
+        }
+    }
+
+    removeStaleTemporaries(target());
+    std::vector<std::string> left = filesIn(app.root());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = others;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+}
+
+TEST(OpenedFileTest, ReadsTheBytesFromTheOffsetToTheEnd) {
     test::TempAppFolder app;
     const fs::path file = app.path("file.qdt");
     ASSERT_TRUE(writeTextFile("0123456789", file));
+    const OpenedFile opened(file);
     const struct {
         std::uintmax_t offset;
         std::string_view bytes;
     } cases[] = {{0, "0123456789"}, {7, "789"}, {10, ""}, {11, ""}};
     for (const auto& c : cases) {
-        EXPECT_EQ(readFileFrom(file, c.offset), c.bytes) << c.offset;
+        EXPECT_EQ(opened.readFrom(c.offset), c.bytes) << c.offset;
     }
-    EXPECT_EQ(readFileFrom(app.path("missing.qdt"), 0), "");
-    EXPECT_EQ(readFileFrom(app.root(), 0), "");
+    EXPECT_FALSE(OpenedFile(app.path("missing.qdt")).isOpen());
+    EXPECT_FALSE(OpenedFile(app.root()).isOpen());
 }
 
 }  // namespace

@@ -37,5 +37,24 @@ TEST(XmlText, ReplaceAllDoesNotScanWhatItPutIn) {
     EXPECT_EQ(replaceAll("Test Test", "Test", "Exam"), "Exam Exam");
 }
 
+TEST(XmlText, TypedTextLosesOnlyWhatXmlCannotHold) {
+    using namespace std::string_literals;
+    const struct {
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {"a\0b"s, "ab"},
+        {"\x01\x08\x0B\x0C\x1F\x7F"s, "\x7F"},  // DEL is allowed
+        {"tab\tline\ncr\r", "tab\tline\ncr\r"},
+        {"caf\xC3\xA9 \xEF\xBF\xBD", "caf\xC3\xA9 \xEF\xBF\xBD"},  // U+FFFD stays
+        {"x\xEF\xBF\xBEy\xEF\xBF\xBFz", "xyz"},
+        {"ends in \xEF\xBF", "ends in \xEF\xBF"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withoutXmlForbiddenCharacters(c.typed), c.kept);
+    }
+}
+
 }  // namespace
 }  // namespace quarnell
