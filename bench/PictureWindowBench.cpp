@@ -181,7 +181,7 @@ bool runPictureWindowBench(int rounds, std::ostream& out) {
 
     AppState app{AppFolder(scratch.path())};
     FailingMessageBoxes messages;
-    QtSettingsStore settings("quarnell-bench");
+    QtSettingsStore settings;
     DesktopShell shell;
     UnusedHelpViewer help;
     Platform platform{messages, settings, shell, help, {}};

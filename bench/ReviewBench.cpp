@@ -40,7 +40,7 @@ bool runReviewBench(int itemCount, int answerCount, int rounds, std::ostream& ou
     const std::unique_ptr<AppState> app = loadContent(scratch.path());
     const std::string result = SyntheticResult::make(kPracticeSeed, answerCount);
     FailingMessageBoxes messages;
-    QtSettingsStore settings("quarnell-bench");
+    QtSettingsStore settings;
     DesktopShell shell;
     UnusedHelpViewer help;
     Platform platform{messages, settings, shell, help, QtTicker::factory()};
