@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,7 +9,6 @@
 #include <QTest>
 
 #include "simulation/SimulationItem.h"
-#include "simulation/TopologyZones.h"
 #include "support/RecordingScreenshots.h"
 
 namespace quarnell::test {
@@ -40,23 +38,7 @@ void SimulatorTest::openSimulator() {
     txtCisco = simulator->findChild<QPlainTextEdit*>(QStringLiteral("txtCisco"));
 }
 
-void pointAt(QWidget& picture, QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, at, picture.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(&picture, &move);
-}
-
 void SimulatorTest::hover(QPoint at) { pointAt(*picture, at); }
-
-QPoint middleOf(const std::string& host) {
-    for (const HostZone& zone : kHostZones) {
-        if (zone.host == host) {
-            return QPoint(zone.left + zone.right, zone.top + zone.bottom) / (2 * kTwipsPerPixel);
-        }
-    }
-    ADD_FAILURE() << "no zone for " << host;
-    return {};
-}
 
 void SimulatorTest::chooseForHost(const std::string& host, const char* option) {
     ModalScript candidate({chooseOption(option)});

@@ -11,6 +11,7 @@
 #include "runner_ui/RunnerTesting.h"
 #include "simulation/clsSimulation.h"
 #include "simulation/ui/frmSimulator.h"
+#include "simulation_ui/TopologyPointing.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempAppFolder.h"
 
@@ -23,11 +24,6 @@ namespace quarnell::test {
 // Plays the Options dialog: selects the option (an object name) and presses OK. The dialog is
 // hidden rather than closed, so the same dialog may come again.
 ModalScript::Action chooseOption(const char* option);
-
-// The pointer moved over a point of a simulator's topology picture (pixels).
-void pointAt(QWidget& picture, QPoint at);
-// The middle of a host's hot zone ("Host_1" ... "Host_6"), in pixels.
-QPoint middleOf(const std::string& host);
 
 // The simulator over the test's simulation item (Host_3 disabled, Host_4 not valid), shown, and
 // the candidate's hands on it.
