@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -59,39 +60,65 @@ DialogHands::Action clickHotRectangle(pugi::xml_node item) {
     };
 }
 
-DialogHands::Action fillTextBoxes(pugi::xml_node item) {
-    // Per box, the selection that answers it; nothing where the box may stay empty ("TEMP").
-    std::vector<std::optional<size_t>> selectionPerBox;
-    const auto selections = item.select_nodes(
-        "presentation/response_lid/render_right_choice/flow_mat/material/mattext");
+QStringList selectionTexts(pugi::xml_node item) {
+    QStringList texts;
+    for (const pugi::xpath_node selection : item.select_nodes(
+             "presentation/response_lid/render_right_choice/flow_mat/material/mattext")) {
+        texts << QString::fromStdString(selection.node().text().get());
+    }
+    return texts;
+}
+
+// Per box, the selection that answers it; nothing where the box may stay empty ("TEMP").
+std::vector<std::optional<qsizetype>> selectionPerBox(pugi::xml_node item) {
+    const QStringList selections = selectionTexts(item);
+    std::vector<std::optional<qsizetype>> perBox;
     for (const pugi::xpath_node varequal :
          item.select_nodes("resprocessing/respcondition/conditionvar/varequal")) {
         const QString answer = QString::fromStdString(varequal.node().child("Ansval").text().get());
-        std::optional<size_t> match;
-        for (size_t t = 0; t < selections.size(); ++t) {
-            if (QString::fromStdString(selections[t].node().text().get())
-                    .compare(answer, Qt::CaseInsensitive) == 0) {
-                match = t;
-            }
+        std::optional<qsizetype> match;
+        for (qsizetype t = 0; t < selections.size(); ++t) {
+            if (selections[t].compare(answer, Qt::CaseInsensitive) == 0) match = t;
         }
         if (!match && answer.compare(QStringLiteral("TEMP"), Qt::CaseInsensitive) != 0) {
             ADD_FAILURE() << "no selection answers " << answer.toStdString();
         }
-        selectionPerBox.push_back(match);
+        perBox.push_back(match);
     }
-    return [selectionPerBox](QDialog& dialog) {
-        for (size_t box = 0; box < selectionPerBox.size(); ++box) {
-            if (!selectionPerBox[box]) continue;
-            clickAt(part(dialog, indexed("img", *selectionPerBox[box])), {4, 4});
+    return perBox;
+}
+
+DialogHands::Action fillTextBoxes(pugi::xml_node item) {
+    return [perBox = selectionPerBox(item)](QDialog& dialog) {
+        for (size_t box = 0; box < perBox.size(); ++box) {
+            if (!perBox[box]) continue;
+            clickAt(part(dialog, indexed("img", static_cast<size_t>(*perBox[box]))), {4, 4});
             clickAt(part(dialog, indexed("txtBox", box)), {4, 4});
         }
         clickAt(part(dialog, QStringLiteral("cmdClose")), {5, 5});
     };
 }
 
-// Each piece, held by its middle, is put down on the middle of the area titled with its ident.
-DialogHands::Action placePieces(pugi::xml_node item) {
-    std::vector<QPoint> targets;
+// In the review the window shows what was saved: each box holds the selection that answers it.
+DialogHands::Action seeTextBoxesRight(pugi::xml_node item) {
+    QStringList expected;
+    const QStringList selections = selectionTexts(item);
+    for (const std::optional<qsizetype>& selection : selectionPerBox(item)) {
+        expected << (selection ? selections[*selection] : QString());
+    }
+    return [expected](QDialog& dialog) {
+        for (qsizetype box = 0; box < expected.size(); ++box) {
+            const auto* shown =
+                qobject_cast<QLineEdit*>(part(dialog, indexed("txtBox", static_cast<size_t>(box))));
+            EXPECT_EQ(shown ? shown->text().toStdString() : "", expected[box].toStdString());
+        }
+        clickAt(part(dialog, QStringLiteral("cmdClose")), {5, 5});
+    };
+}
+
+// Per piece, the area (picture pixels) titled with its ident: where it belongs.
+std::vector<QRect> pieceAreas(pugi::xml_node item) {
+    std::vector<QRect> belongs;
     const auto areas = item.select_nodes("resprocessing/respcondition");
     for (const pugi::xpath_node label :
          item.select_nodes("presentation/response_xy/render_hotspot/response_label")) {
@@ -100,42 +127,77 @@ DialogHands::Action placePieces(pugi::xml_node item) {
         const std::string corners =
             areas[area].node().select_node("conditionvar/varinside").node().text().get();
         EXPECT_EQ(std::sscanf(corners.c_str(), "%d,%d %d,%d", &x1, &y1, &x2, &y2), 4);
-        targets.push_back({(x1 + x2) / 2, (y1 + y2) / 2});
+        belongs.push_back(QRect(QPoint(x1, y1), QPoint(x2, y2)));
     }
-    return [targets](QDialog& dialog) {
-        for (size_t k = 0; k < targets.size(); ++k) {
+    return belongs;
+}
+
+// Each piece, held by its middle, is put down on the middle of its area.
+DialogHands::Action placePieces(pugi::xml_node item) {
+    return [areas = pieceAreas(item)](QDialog& dialog) {
+        for (size_t k = 0; k < areas.size(); ++k) {
             QWidget* piece = part(dialog, indexed("picChild", k));
             clickAt(piece, piece->rect().center());
-            clickAt(part(dialog, QStringLiteral("picImage")), targets[k]);
+            clickAt(part(dialog, QStringLiteral("picImage")), areas[k].center());
         }
         clickAt(part(dialog, QStringLiteral("cmdOk")), {5, 5});
     };
 }
 
-// The first host whose console the item lets the candidate work, then the commands of its track;
-// `leaveLast` leaves the last command untyped, which leaves the track unfinished.
-DialogHands::Action workTrack(pugi::xml_node item, bool leaveLast) {
-    std::string host;
+// In the review each piece lies on its area.
+DialogHands::Action seePiecesInPlace(pugi::xml_node item) {
+    return [areas = pieceAreas(item)](QDialog& dialog) {
+        QWidget* picture = part(dialog, QStringLiteral("picImage"));
+        for (size_t k = 0; k < areas.size(); ++k) {
+            QWidget* piece = part(dialog, indexed("picChild", k));
+            const QPoint middle =
+                picture->mapFromGlobal(piece->mapToGlobal(piece->rect().center()));
+            EXPECT_TRUE(areas[k].contains(middle)) << "piece " << k;
+        }
+        clickAt(part(dialog, QStringLiteral("cmdOk")), {5, 5});
+    };
+}
+
+// The first host whose console the item lets the candidate work.
+std::string workingHost(pugi::xml_node item) {
     for (const pugi::xpath_node component :
          item.select_nodes("presentation/Components/Component[@type='Host']")) {
         const pugi::xml_node terminal = component.node().child("Terminal");
-        if (host.empty() && terminal.attribute("valid").as_bool() &&
-            terminal.attribute("enable").as_bool()) {
-            host = component.node().attribute("name").value();
+        if (terminal.attribute("valid").as_bool() && terminal.attribute("enable").as_bool()) {
+            return component.node().attribute("name").value();
         }
     }
-    EXPECT_FALSE(host.empty()) << "no working console in " << item.attribute("ident").value();
+    ADD_FAILURE() << "no working console in " << item.attribute("ident").value();
+    return {};
+}
+
+QStringList trackCommands(pugi::xml_node item) {
     QStringList commands;
     for (const pugi::xpath_node command :
          item.select_nodes("presentation/SupportedCommands/Track[1]/Step/command")) {
         commands << QString::fromStdString(nodeText(command.node()));
     }
+    return commands;
+}
+
+// Opens the console of the item's working host in the simulator in front.
+QPlainTextEdit* openConsole(QDialog& simulator, pugi::xml_node item) {
+    QWidget* picture = part(simulator, QStringLiteral("Picture1"));
+    const QPoint host = middleOf(workingHost(item));
+    pointAt(*picture, host);
+    clickAt(picture, host);
+    auto* console = simulator.findChild<QPlainTextEdit*>(QStringLiteral("txtCisco"));
+    if (!console) ADD_FAILURE() << "no console";
+    return console;
+}
+
+// Types the commands of the item's track; `leaveLast` leaves the last one untyped, which leaves
+// the track unfinished.
+DialogHands::Action workTrack(pugi::xml_node item, bool leaveLast) {
+    QStringList commands = trackCommands(item);
     if (leaveLast && !commands.isEmpty()) commands.removeLast();
-    return [host, commands](QDialog& simulator) {
-        QWidget* picture = part(simulator, QStringLiteral("Picture1"));
-        pointAt(*picture, middleOf(host));
-        clickAt(picture, middleOf(host));
-        auto* console = simulator.findChild<QPlainTextEdit*>(QStringLiteral("txtCisco"));
+    return [item, commands](QDialog& simulator) {
+        QPlainTextEdit* console = openConsole(simulator, item);
         ASSERT_NE(console, nullptr);
         QTest::keyClick(console, Qt::Key_Return);
         for (const QString& command : commands) {
@@ -146,11 +208,51 @@ DialogHands::Action workTrack(pugi::xml_node item, bool leaveLast) {
     };
 }
 
+// In the review the host's console shows every command of the track, in order.
+DialogHands::Action seeTrackWorked(pugi::xml_node item) {
+    return [item, commands = trackCommands(item)](QDialog& simulator) {
+        const QPlainTextEdit* console = openConsole(simulator, item);
+        ASSERT_NE(console, nullptr);
+        const QString transcript = console->toPlainText();
+        qsizetype from = 0;
+        for (const QString& command : commands) {
+            const qsizetype at = transcript.indexOf(command, from);
+            EXPECT_GE(at, 0) << command.toStdString() << " in " << transcript.toStdString();
+            if (at >= 0) from = at + command.size();
+        }
+        simulator.reject();
+    };
+}
+
 DialogHands::Action chooseCiscoTerminal() {
     return [](QDialog& options) {
         options.findChild<QRadioButton*>(QStringLiteral("optCiscoTerminal"))->setChecked(true);
         clickAt(part(options, QStringLiteral("cmdOK")), {5, 5});
     };
+}
+
+// The window of each interactive kind: how the candidate answers in it (right, or `wrong` where
+// the road test needs a wrong answer) and how the review shows that the saved answer is right
+// (nothing for the hot spot, whose marker is only painted).
+struct InteractiveKind {
+    std::string_view type;
+    DialogHands::Action (*answerRight)(pugi::xml_node item, bool wrong);
+    DialogHands::Action (*seeRight)(pugi::xml_node item);
+};
+
+const InteractiveKind* interactiveKind(std::string_view type) {
+    static const InteractiveKind kinds[] = {
+        {"HOT SPOT", [](pugi::xml_node item, bool) { return clickHotRectangle(item); }, nullptr},
+        {"Text Drag Drop", [](pugi::xml_node item, bool) { return fillTextBoxes(item); },
+         seeTextBoxesRight},
+        {"Drag Drop", [](pugi::xml_node item, bool) { return placePieces(item); },
+         seePiecesInPlace},
+        {"CCNA Network", workTrack, seeTrackWorked},
+    };
+    for (const InteractiveKind& kind : kinds) {
+        if (kind.type == type) return &kind;
+    }
+    return nullptr;
 }
 
 struct RoadExam {
@@ -218,18 +320,21 @@ class EveryExamRoadTest : public ExamRoadTest, public ::testing::WithParamInterf
             }
         } else if (kind == "Fill In Blanks") {
             type(QStringLiteral("txtYourAns"), QString::fromStdString(correctAnswers(item).at(0)));
+        } else if (const InteractiveKind* interactive = interactiveKind(kind)) {
+            workInteractive(item, interactive->answerRight(item, wrong));
         } else {
-            if (kind == "CCNA Network") {
-                hands.then(workTrack(item, wrong));
-                hands.then(chooseCiscoTerminal());
-            } else {
-                hands.then(kind == "HOT SPOT"         ? clickHotRectangle(item)
-                           : kind == "Text Drag Drop" ? fillTextBoxes(item)
-                                                      : placePieces(item));
-            }
-            click(QStringLiteral("cmdPopUp"));
-            EXPECT_EQ(hands.waiting(), 0u) << kind << " " << item.attribute("ident").value();
+            ADD_FAILURE() << "unknown kind " << kind;
         }
+    }
+
+    // Opens the window of the interactive item on the page in front, where `action` plays the
+    // candidate; a simulation's host is reached through the Options dialog.
+    void workInteractive(pugi::xml_node item, DialogHands::Action action) {
+        const std::string kind = item.attribute("type").value();
+        hands.then(std::move(action));
+        if (kind == "CCNA Network") hands.then(chooseCiscoTerminal());
+        click(QStringLiteral("cmdPopUp"));
+        EXPECT_EQ(hands.waiting(), 0u) << kind << " " << item.attribute("ident").value();
     }
 
     // Takes the exam to its report, answering the item `wrongIdent` wrong and every other one
@@ -259,43 +364,50 @@ class EveryExamRoadTest : public ExamRoadTest, public ::testing::WithParamInterf
     }
 
     // Walks the answer review opened from the report's Explanation button: every choice shown
-    // checked is the one painted correct, every typed answer is one of those accepted. The
-    // number of pages seen.
+    // checked is the one painted correct, every typed answer is one of those accepted, and the
+    // interactive windows show the right answer (the hot spot's marker excepted: it is only
+    // painted). The number of pages seen.
     int reviewShowsEveryAnswerCorrect() {
         click(QStringLiteral("Command1"));
         EXPECT_EQ(inFrontName(), "frmResponse");
+        const auto items = assessment.children("item");
+        const std::vector<pugi::xml_node> inOrder(items.begin(), items.end());
         int pages = 0;
-        for (bool more = true; more; ++pages) {
-            const QString title =
-                inFront()->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title();
-            const QString where = text(QStringLiteral("Label6"));
-            if (title == "Single Choice" || title == "Multiple Choices") {
-                for (QAbstractButton* option : inFront()->findChildren<QAbstractButton*>()) {
-                    const QString name = option->objectName();
-                    if (!name.startsWith("opt(") && !name.startsWith("Check1(")) continue;
-                    const QString label =
-                        QStringLiteral("Label1(%1)").arg(name.section('(', 1).chopped(1));
-                    const bool painted =
-                        inFront()->findChild<QLabel*>(label)->styleSheet().contains(
-                            QStringLiteral("#cdcd99"));
-                    EXPECT_EQ(option->isChecked(), painted)
-                        << where.toStdString() << " " << name.toStdString();
-                }
-            } else if (title == "Fill in the Blanks") {
-                const QString typed =
-                    inFront()->findChild<QLineEdit*>(QStringLiteral("txtYourAns"))->text();
-                QStringList accepted;
-                for (const QLabel* line : inFront()->findChildren<QLabel*>()) {
-                    if (line->objectName().startsWith("Label2(")) accepted << line->text();
-                }
-                EXPECT_TRUE(accepted.contains(typed))
-                    << where.toStdString() << " " << typed.toStdString();
-            }
-            auto* next = inFront()->findChild<QPushButton*>(QStringLiteral("cmdNext"));
-            more = next->isEnabled();
+        for (bool more = true; more && pages < static_cast<int>(inOrder.size()); ++pages) {
+            const pugi::xml_node item = inOrder[static_cast<size_t>(pages)];
+            EXPECT_EQ(label("Label6"), "Question " + std::to_string(pages + 1) + " of " +
+                                           std::to_string(inOrder.size()));
+            seeAnswerRight(item);
+            more = inFront()->findChild<QPushButton*>(QStringLiteral("cmdNext"))->isEnabled();
             if (more) click(QStringLiteral("cmdNext"));
         }
         return pages;
+    }
+
+    void seeAnswerRight(pugi::xml_node item) {
+        const std::string kind = item.attribute("type").value();
+        const std::string where = label("Label6");
+        if (kind == "Single Choice" || kind == "Multiple Choice") {
+            for (QAbstractButton* option : inFront()->findChildren<QAbstractButton*>()) {
+                const QString name = option->objectName();
+                if (!name.startsWith("opt(") && !name.startsWith("Check1(")) continue;
+                const QString caption =
+                    QStringLiteral("Label1(%1)").arg(name.section('(', 1).chopped(1));
+                const bool painted = inFront()->findChild<QLabel*>(caption)->styleSheet().contains(
+                    QStringLiteral("#cdcd99"));
+                EXPECT_EQ(option->isChecked(), painted) << where << " " << name.toStdString();
+            }
+        } else if (kind == "Fill In Blanks") {
+            const QString typed =
+                inFront()->findChild<QLineEdit*>(QStringLiteral("txtYourAns"))->text();
+            QStringList accepted;
+            for (const QLabel* line : inFront()->findChildren<QLabel*>()) {
+                if (line->objectName().startsWith("Label2(")) accepted << line->text();
+            }
+            EXPECT_TRUE(accepted.contains(typed)) << where << " " << typed.toStdString();
+        } else if (const InteractiveKind* interactive = interactiveKind(kind)) {
+            if (interactive->seeRight) workInteractive(item, interactive->seeRight(item));
+        }
     }
 
     std::string label(const char* name) const { return text(QLatin1String(name)).toStdString(); }
