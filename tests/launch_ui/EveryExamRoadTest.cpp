@@ -1,4 +1,4 @@
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
