@@ -10,10 +10,12 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "launch_ui/ExamRoadFixture.h"
@@ -263,18 +265,19 @@ struct RoadExam {
 
 // One exam of the bundled content taken from the start page, every item answered through the
 // window the candidate uses for its kind.
-class EveryExamRoadTest : public ExamRoadTest, public ::testing::WithParamInterface<RoadExam> {
+class BundledExamRoad : public ExamRoadTest {
   protected:
-    void SetUp() override {
+    void openExam(const RoadExam& taken) {
+        exam = taken;
         openApplication();
-        launch = ExamLaunch::of(GetParam().kind, GetParam().practiceNumber);
+        launch = ExamLaunch::of(exam.kind, exam.practiceNumber);
         assessment = launch.assessment(*app);
         ASSERT_TRUE(assessment);
     }
 
     void startExam() {
         hands.then(acceptInstructions(true));
-        switch (GetParam().kind) {
+        switch (exam.kind) {
             case ExamKind::Trial:
                 choose(QStringLiteral("optTrial"));
                 break;
@@ -285,7 +288,7 @@ class EveryExamRoadTest : public ExamRoadTest, public ::testing::WithParamInterf
                 choose(QStringLiteral("optFinal"));
                 break;
             case ExamKind::Practice:
-                startPracticeFromStartPage(GetParam().practiceNumber);
+                startPracticeFromStartPage(exam.practiceNumber);
                 ASSERT_EQ(inFrontName(), "frmQuestion");
                 return;
         }
@@ -306,20 +309,24 @@ class EveryExamRoadTest : public ExamRoadTest, public ::testing::WithParamInterf
         return answers;
     }
 
-    // Answers the item in front right, or (`wrong`, a simulation) leaves its track unfinished.
+    // Answers the item in front right or, `wrong`, as a candidate gets it wrong: the next option,
+    // every option ticked, a stray letter typed, a simulation's track left one command short.
     void answer(pugi::xml_node item, bool wrong) {
         const std::string kind = item.attribute("type").value();
         const auto options =
             item.select_nodes("presentation/response_lid/render_choice/response_label");
         if (kind == "Single Choice") {
-            click(
-                indexed("opt", indexOf(options, "ident", trimSpaces(correctAnswers(item).at(0)))));
+            const size_t right = indexOf(options, "ident", trimSpaces(correctAnswers(item).at(0)));
+            click(indexed("opt", wrong ? (right + 1) % options.size() : right));
+        } else if (kind == "Multiple Choice" && wrong) {
+            for (size_t k = 0; k < options.size(); ++k) click(indexed("Check1", k));
         } else if (kind == "Multiple Choice") {
             for (const std::string& answer : correctAnswers(item)) {
                 click(indexed("Check1", indexOf(options, "ident", trimSpaces(answer))));
             }
         } else if (kind == "Fill In Blanks") {
-            type(QStringLiteral("txtYourAns"), QString::fromStdString(correctAnswers(item).at(0)));
+            const QString right = QString::fromStdString(correctAnswers(item).at(0));
+            type(QStringLiteral("txtYourAns"), wrong ? right + QStringLiteral("x") : right);
         } else if (const InteractiveKind* interactive = interactiveKind(kind)) {
             workInteractive(item, interactive->answerRight(item, wrong));
         } else {
@@ -412,8 +419,22 @@ class EveryExamRoadTest : public ExamRoadTest, public ::testing::WithParamInterf
 
     std::string label(const char* name) const { return text(QLatin1String(name)).toStdString(); }
 
+    RoadExam exam{};
     ExamLaunch launch;
     pugi::xml_node assessment;
+};
+
+class EveryExamRoadTest : public BundledExamRoad, public ::testing::WithParamInterface<RoadExam> {
+  protected:
+    void SetUp() override { openExam(GetParam()); }
+};
+
+// An exam with the first item of one kind answered wrong.
+class OneWrongAnswerRoadTest
+    : public BundledExamRoad,
+      public ::testing::WithParamInterface<std::tuple<RoadExam, const char*>> {
+  protected:
+    void SetUp() override { openExam(std::get<0>(GetParam())); }
 };
 
 // Every item answered right through the real windows: each earns its full marks, the exam the
@@ -434,36 +455,51 @@ TEST_P(EveryExamRoadTest, EveryItemAnsweredRightEarnsTheFullMarkAndPasses) {
     EXPECT_EQ(reviewShowsEveryAnswerCorrect(), static_cast<int>(kinds.size()));
 }
 
-// A simulation left one command short is wrong: the exam loses exactly that item's marks.
-TEST_P(EveryExamRoadTest, OneWrongAnswerCostsExactlyItsMarks) {
-    const pugi::xml_node simulation =
-        assessment.find_child_by_attribute("item", "type", "CCNA Network");
-    ASSERT_TRUE(simulation);
-    const int worth = simulation.attribute("MaxMarks").as_int();
-    const std::vector<std::string> kinds = takeExam(simulation.attribute("ident").value());
+// The item answered wrong earns nothing and the exam loses exactly that item's marks.
+TEST_P(OneWrongAnswerRoadTest, CostsExactlyItsMarks) {
+    const char* wrongKind = std::get<1>(GetParam());
+    const pugi::xml_node wrongItem = assessment.find_child_by_attribute("item", "type", wrongKind);
+    ASSERT_TRUE(wrongItem) << wrongKind;
+    const std::vector<std::string> kinds = takeExam(wrongItem.attribute("ident").value());
     const auto rows = reportedMarks();
     ASSERT_EQ(rows.size(), kinds.size());
     const auto wrongRow =
-        static_cast<size_t>(std::find(kinds.begin(), kinds.end(), "CCNA Network") - kinds.begin());
+        static_cast<size_t>(std::find(kinds.begin(), kinds.end(), wrongKind) - kinds.begin());
     ASSERT_LT(wrongRow, rows.size());
-    EXPECT_EQ(rows[wrongRow].second, worth);
+    if (wrongItem.attribute("MaxMarks")) {
+        EXPECT_EQ(rows[wrongRow].second, wrongItem.attribute("MaxMarks").as_int());
+    }
     int total = 0;
     for (size_t row = 0; row < rows.size(); ++row) {
+        EXPECT_GT(rows[row].second, 0) << "row " << row;
         EXPECT_EQ(rows[row].first, row == wrongRow ? 0 : rows[row].second) << "row " << row;
         total += rows[row].second;
     }
     EXPECT_EQ(label("lblMaxMarks"), "Maximum Score: " + std::to_string(total));
-    EXPECT_EQ(label("lblYourScore1"), "Your Score: " + std::to_string(total - worth));
+    EXPECT_EQ(label("lblYourScore1"),
+              "Your Score: " + std::to_string(total - rows[wrongRow].second));
 }
 
-INSTANTIATE_TEST_SUITE_P(BundledContent, EveryExamRoadTest,
-                         ::testing::Values(RoadExam{"Trial", ExamKind::Trial, 0},
-                                           RoadExam{"Diagnostic", ExamKind::Diagnostic, 0},
-                                           RoadExam{"Practice1", ExamKind::Practice, 1},
-                                           RoadExam{"Practice2", ExamKind::Practice, 2},
-                                           RoadExam{"Practice3", ExamKind::Practice, 3},
-                                           RoadExam{"Final", ExamKind::Final, 0}),
+const RoadExam kBundledExams[] = {
+    {"Trial", ExamKind::Trial, 0},        {"Diagnostic", ExamKind::Diagnostic, 0},
+    {"Practice1", ExamKind::Practice, 1}, {"Practice2", ExamKind::Practice, 2},
+    {"Practice3", ExamKind::Practice, 3}, {"Final", ExamKind::Final, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(BundledContent, EveryExamRoadTest, ::testing::ValuesIn(kBundledExams),
                          [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(BundledContent, OneWrongAnswerRoadTest,
+                         ::testing::Combine(::testing::ValuesIn(kBundledExams),
+                                            ::testing::Values("Single Choice", "Multiple Choice",
+                                                              "Fill In Blanks", "CCNA Network")),
+                         [](const auto& info) {
+                             std::string name = std::string(std::get<0>(info.param).name) + "_";
+                             for (const char c : std::string_view(std::get<1>(info.param))) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             }
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace quarnell::test
