@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cstdio>
 #include <optional>
+#include <ostream>
 #include <pugixml.hpp>
 #include <string>
 #include <tuple>
@@ -47,17 +48,21 @@ size_t indexOf(pugi::xpath_node_set nodes, std::string_view attribute, std::stri
     return 0;
 }
 
-// The candidate answers each kind from the item's own correct answer, through its window.
-DialogHands::Action clickHotRectangle(pugi::xml_node item) {
+// The candidate answers each interactive kind from the item's own correct answer, through its
+// window; `wrong`, the answer misses it as a candidate would.
+DialogHands::Action clickHotRectangle(pugi::xml_node item, bool wrong) {
     const std::string rectangle =
         item.select_node("presentation/response_xy/render_hotspot/response_label")
             .node()
             .text()
             .get();
-    return [rectangle](QDialog& dialog) {
+    return [rectangle, wrong](QDialog& dialog) {
         int x = 0, y = 0, width = 0, height = 0;
         ASSERT_EQ(std::sscanf(rectangle.c_str(), "%d,%d,%d,%d", &x, &y, &width, &height), 4);
-        clickAt(part(dialog, QStringLiteral("picImage")), {x + width / 2, y + height / 2});
+        // A miss lands just above the rectangle, or just below it when it touches the top.
+        const int missed = y >= 5 ? y - 5 : y + height + 5;
+        clickAt(part(dialog, QStringLiteral("picImage")),
+                {x + width / 2, wrong ? missed : y + height / 2});
         clickAt(part(dialog, QStringLiteral("cmdOK")), {5, 5});
     };
 }
@@ -90,8 +95,13 @@ std::vector<std::optional<qsizetype>> selectionPerBox(pugi::xml_node item) {
     return perBox;
 }
 
-DialogHands::Action fillTextBoxes(pugi::xml_node item) {
-    return [perBox = selectionPerBox(item)](QDialog& dialog) {
+// `wrong`: the first box takes the next selection instead of its own.
+DialogHands::Action fillTextBoxes(pugi::xml_node item, bool wrong) {
+    std::vector<std::optional<qsizetype>> perBox = selectionPerBox(item);
+    if (wrong && !perBox.empty()) {
+        perBox[0] = perBox[0] ? (*perBox[0] + 1) % selectionTexts(item).size() : 0;
+    }
+    return [perBox](QDialog& dialog) {
         for (size_t box = 0; box < perBox.size(); ++box) {
             if (!perBox[box]) continue;
             clickAt(part(dialog, indexed("img", static_cast<size_t>(*perBox[box]))), {4, 4});
@@ -134,9 +144,15 @@ std::vector<QRect> pieceAreas(pugi::xml_node item) {
     return belongs;
 }
 
-// Each piece, held by its middle, is put down on the middle of its area.
-DialogHands::Action placePieces(pugi::xml_node item) {
-    return [areas = pieceAreas(item)](QDialog& dialog) {
+// Each piece, held by its middle, is put down on the middle of its area; `wrong`, on the area of
+// the next piece.
+DialogHands::Action placePieces(pugi::xml_node item, bool wrong) {
+    std::vector<QRect> areas = pieceAreas(item);
+    if (wrong) {
+        EXPECT_GT(areas.size(), 1u) << "no second area to swap with";
+        std::rotate(areas.begin(), areas.begin() + 1, areas.end());
+    }
+    return [areas](QDialog& dialog) {
         for (size_t k = 0; k < areas.size(); ++k) {
             QWidget* piece = part(dialog, indexed("picChild", k));
             clickAt(piece, piece->rect().center());
@@ -233,22 +249,20 @@ DialogHands::Action chooseCiscoTerminal() {
     };
 }
 
-// The window of each interactive kind: how the candidate answers in it (right, or `wrong` where
-// the road test needs a wrong answer) and how the review shows that the saved answer is right
-// (nothing for the hot spot, whose marker is only painted).
+// The window of each interactive kind: how the candidate answers in it (right, or `wrong`) and
+// how the review shows that the saved answer is right (nothing for the hot spot, whose marker is
+// only painted).
 struct InteractiveKind {
     std::string_view type;
-    DialogHands::Action (*answerRight)(pugi::xml_node item, bool wrong);
+    DialogHands::Action (*answer)(pugi::xml_node item, bool wrong);
     DialogHands::Action (*seeRight)(pugi::xml_node item);
 };
 
 const InteractiveKind* interactiveKind(std::string_view type) {
     static const InteractiveKind kinds[] = {
-        {"HOT SPOT", [](pugi::xml_node item, bool) { return clickHotRectangle(item); }, nullptr},
-        {"Text Drag Drop", [](pugi::xml_node item, bool) { return fillTextBoxes(item); },
-         seeTextBoxesRight},
-        {"Drag Drop", [](pugi::xml_node item, bool) { return placePieces(item); },
-         seePiecesInPlace},
+        {"HOT SPOT", clickHotRectangle, nullptr},
+        {"Text Drag Drop", fillTextBoxes, seeTextBoxesRight},
+        {"Drag Drop", placePieces, seePiecesInPlace},
         {"CCNA Network", workTrack, seeTrackWorked},
     };
     for (const InteractiveKind& kind : kinds) {
@@ -262,6 +276,8 @@ struct RoadExam {
     ExamKind kind;
     int16_t practiceNumber;
 };
+
+void PrintTo(const RoadExam& exam, std::ostream* out) { *out << exam.name; }
 
 // One exam of the bundled content taken from the start page, every item answered through the
 // window the candidate uses for its kind.
@@ -310,7 +326,8 @@ class BundledExamRoad : public ExamRoadTest {
     }
 
     // Answers the item in front right or, `wrong`, as a candidate gets it wrong: the next option,
-    // every option ticked, a stray letter typed, a simulation's track left one command short.
+    // every option ticked, a stray letter typed, a miss of the hot spot, a box or piece in the
+    // wrong place, a simulation's track left one command short.
     void answer(pugi::xml_node item, bool wrong) {
         const std::string kind = item.attribute("type").value();
         const auto options =
@@ -328,7 +345,7 @@ class BundledExamRoad : public ExamRoadTest {
             const QString right = QString::fromStdString(correctAnswers(item).at(0));
             type(QStringLiteral("txtYourAns"), wrong ? right + QStringLiteral("x") : right);
         } else if (const InteractiveKind* interactive = interactiveKind(kind)) {
-            workInteractive(item, interactive->answerRight(item, wrong));
+            workInteractive(item, interactive->answer(item, wrong));
         } else {
             ADD_FAILURE() << "unknown kind " << kind;
         }
@@ -466,7 +483,8 @@ TEST_P(OneWrongAnswerRoadTest, CostsExactlyItsMarks) {
     const auto wrongRow =
         static_cast<size_t>(std::find(kinds.begin(), kinds.end(), wrongKind) - kinds.begin());
     ASSERT_LT(wrongRow, rows.size());
-    if (wrongItem.attribute("MaxMarks")) {
+    // A simulation is worth the marks its item names.
+    if (std::string_view(wrongKind) == "CCNA Network") {
         EXPECT_EQ(rows[wrongRow].second, wrongItem.attribute("MaxMarks").as_int());
     }
     int total = 0;
@@ -492,7 +510,9 @@ INSTANTIATE_TEST_SUITE_P(BundledContent, EveryExamRoadTest, ::testing::ValuesIn(
 INSTANTIATE_TEST_SUITE_P(BundledContent, OneWrongAnswerRoadTest,
                          ::testing::Combine(::testing::ValuesIn(kBundledExams),
                                             ::testing::Values("Single Choice", "Multiple Choice",
-                                                              "Fill In Blanks", "CCNA Network")),
+                                                              "Fill In Blanks", "HOT SPOT",
+                                                              "Text Drag Drop", "Drag Drop",
+                                                              "CCNA Network")),
                          [](const auto& info) {
                              std::string name = std::string(std::get<0>(info.param).name) + "_";
                              for (const char c : std::string_view(std::get<1>(info.param))) {
