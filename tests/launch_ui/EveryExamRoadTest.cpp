@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,7 +21,9 @@
 #include <vector>
 
 #include "launch_ui/ExamRoadFixture.h"
+#include "platform/ui/QtText.h"
 #include "questions/ItemReading.h"
+#include "questions/QuestionPicture.h"
 #include "simulation_ui/TopologyPointing.h"
 #include "testing/ExamLaunch.h"
 
@@ -48,21 +51,54 @@ size_t indexOf(pugi::xpath_node_set nodes, std::string_view attribute, std::stri
     return 0;
 }
 
-// The candidate answers each interactive kind from the item's own correct answer, through its
-// window; `wrong`, the answer misses it as a candidate would.
-DialogHands::Action clickHotRectangle(pugi::xml_node item, bool wrong) {
+// The hot rectangle of a hot-spot item, in picture pixels.
+QRect hotRectangle(pugi::xml_node item) {
     const std::string rectangle =
         item.select_node("presentation/response_xy/render_hotspot/response_label")
             .node()
             .text()
             .get();
-    return [rectangle, wrong](QDialog& dialog) {
-        int x = 0, y = 0, width = 0, height = 0;
-        ASSERT_EQ(std::sscanf(rectangle.c_str(), "%d,%d,%d,%d", &x, &y, &width, &height), 4);
-        // A miss lands just above the rectangle, or just below it when it touches the top.
-        const int missed = y >= 5 ? y - 5 : y + height + 5;
+    int x = 0, y = 0, width = 0, height = 0;
+    EXPECT_EQ(std::sscanf(rectangle.c_str(), "%d,%d,%d,%d", &x, &y, &width, &height), 4);
+    return {x, y, width, height};
+}
+
+// The candidate answers each interactive kind from the item's own correct answer, through its
+// window; `wrong`, the answer misses it as a candidate would.
+DialogHands::Action clickHotRectangle(pugi::xml_node item, bool wrong) {
+    const QRect spot = hotRectangle(item);
+    // A miss lands just above the rectangle, or just below it when it touches the top.
+    const int missed = spot.top() >= 5 ? spot.top() - 5 : spot.bottom() + 5;
+    return [spot, wrong, missed](QDialog& dialog) {
         clickAt(part(dialog, QStringLiteral("picImage")),
-                {x + width / 2, wrong ? missed : y + height / 2});
+                wrong ? QPoint(spot.center().x(), missed) : spot.center());
+        clickAt(part(dialog, QStringLiteral("cmdOK")), {5, 5});
+    };
+}
+
+// In the review the marker stands on the middle of the hot rectangle: the picture shown differs
+// from the plain picture only in a marker-sized patch around that point.
+DialogHands::Action seeMarkerOnTheSpot(pugi::xml_node item, const QImage& plain) {
+    return [spot = hotRectangle(item), plain](QDialog& dialog) {
+        const QImage shown = part(dialog, QStringLiteral("picImage"))
+                                 ->grab()
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage base = plain.convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(base.isNull());
+        // The focus frame along the edges is no part of the answer.
+        const QRect compared = (base.rect() & shown.rect()).adjusted(3, 3, -3, -3);
+        QRect changed;
+        for (int y = compared.top(); y <= compared.bottom(); ++y) {
+            for (int x = compared.left(); x <= compared.right(); ++x) {
+                if (shown.pixel(x, y) != base.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_TRUE(changed.contains(spot.center()))
+            << "marker at " << changed.x() << "," << changed.y() << " " << changed.width() << "x"
+            << changed.height();
+        EXPECT_LE(changed.width(), 24);
+        EXPECT_LE(changed.height(), 40);
         clickAt(part(dialog, QStringLiteral("cmdOK")), {5, 5});
     };
 }
@@ -250,8 +286,8 @@ DialogHands::Action chooseCiscoTerminal() {
 }
 
 // The window of each interactive kind: how the candidate answers in it (right, or `wrong`) and
-// how the review shows that the saved answer is right (nothing for the hot spot, whose marker is
-// only painted).
+// how the review shows that the saved answer is right (the hot spot's needs its picture: see the
+// review walk).
 struct InteractiveKind {
     std::string_view type;
     DialogHands::Action (*answer)(pugi::xml_node item, bool wrong);
@@ -389,8 +425,7 @@ class BundledExamRoad : public ExamRoadTest {
 
     // Walks the answer review opened from the report's Explanation button: every choice shown
     // checked is the one painted correct, every typed answer is one of those accepted, and the
-    // interactive windows show the right answer (the hot spot's marker excepted: it is only
-    // painted). The number of pages seen.
+    // interactive windows show the right answer. The number of pages seen.
     int reviewShowsEveryAnswerCorrect() {
         click(QStringLiteral("Command1"));
         EXPECT_EQ(inFrontName(), "frmResponse");
@@ -429,8 +464,16 @@ class BundledExamRoad : public ExamRoadTest {
                 if (line->objectName().startsWith("Label2(")) accepted << line->text();
             }
             EXPECT_TRUE(accepted.contains(typed)) << where << " " << typed.toStdString();
+        } else if (kind == "HOT SPOT") {
+            const std::string picture =
+                item.select_node("presentation/response_xy/render_hotspot/material/matimage")
+                    .node()
+                    .attribute("uri")
+                    .value();
+            const QImage plain(toQString(questionPicturePath(app->folder, picture).string()));
+            workInteractive(item, seeMarkerOnTheSpot(item, plain));
         } else if (const InteractiveKind* interactive = interactiveKind(kind)) {
-            if (interactive->seeRight) workInteractive(item, interactive->seeRight(item));
+            workInteractive(item, interactive->seeRight(item));
         }
     }
 
