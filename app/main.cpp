@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QMainWindow>
 #include <filesystem>
 #include <memory>
 
 #include "app/AppState.h"
 #include "app/ui/ApplicationStart.h"
+#include "app/ui/SingleInstance.h"
 #include "platform/GuardedShell.h"
 #include "platform/ui/DesktopShell.h"
 #include "platform/ui/HelpWindow.h"
@@ -33,6 +35,16 @@ class OnDemandHelpViewer : public HelpViewer {
     std::unique_ptr<HelpWindow> window_;
 };
 
+// Another start on this folder: the program's open main window comes to the front instead.
+void bringWindowsForward() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !qobject_cast<QMainWindow*>(window)) continue;
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        window->activateWindow();
+    }
+}
+
 }  // namespace
 
 // The application folder is the executable's; the program takes no arguments of its own.
@@ -43,6 +55,14 @@ int main(int argc, char* argv[]) {
     AppState app(
         AppFolder(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())));
     QtMessageBoxes messages;
+    SingleInstance instance(app.folder);
+    if (!instance.isFirst()) {
+        instance.askFirstToComeForward();
+        messages.inform(SingleInstance::kAlreadyRunningMessage, QtSettingsStore::kApplication,
+                        PromptIcon::Information);
+        return 0;
+    }
+    QObject::connect(&instance, &SingleInstance::comeForwardRequested, &bringWindowsForward);
     QtSettingsStore settings;
     DesktopShell desktop;
     GuardedShell shell(desktop, LinkPolicy::forApplication(app.folder), messages, app.strAppTitle);

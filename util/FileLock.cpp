@@ -18,14 +18,15 @@ int openLockFile(const std::filesystem::path& lockPath) {
 
 }  // namespace
 
-FileLock::FileLock(const std::filesystem::path& lockPath) : fd_(openLockFile(lockPath)) {
+FileLock::FileLock(const std::filesystem::path& lockPath, Waiting waiting)
+    : fd_(openLockFile(lockPath)) {
     if (fd_ < 0) {
         failure_ = std::error_code(errno, std::generic_category());
         return;
     }
     int locked = -1;
     do {
-        locked = ::flock(fd_, LOCK_EX);
+        locked = ::flock(fd_, waiting == Waiting::UntilFree ? LOCK_EX : LOCK_EX | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
         failure_ = std::error_code(errno, std::generic_category());

@@ -10,8 +10,11 @@ namespace quarnell {
 // goes with the process: a program that is killed leaves no lock behind.
 class FileLock {
   public:
-    // Creates the lock file when missing and waits for the lock.
-    explicit FileLock(const std::filesystem::path& lockPath);
+    enum class Waiting { UntilFree, Not };
+
+    // Creates the lock file when missing and takes the lock: waits for it, or gives up at once
+    // when another holds it (held() false, failure() "resource unavailable").
+    explicit FileLock(const std::filesystem::path& lockPath, Waiting waiting = Waiting::UntilFree);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

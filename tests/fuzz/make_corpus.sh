@@ -15,7 +15,7 @@ for bank in "${banks[@]}"; do
 done
 
 rm -rf "$out"
-mkdir -p "$out"/{fuzz_item_readers,fuzz_fragment_restore,fuzz_console,fuzz_codecs,fuzz_report_store}
+mkdir -p "$out"/{fuzz_item_readers,fuzz_fragment_restore,fuzz_console,fuzz_codecs,fuzz_report_store,fuzz_store_save}
 
 # fuzz_item_readers: every item of the banks, one file each. Items start and end on lines of
 # their own in the sample files.
@@ -119,6 +119,12 @@ printf '<FinalTestResponse></FinalTestResponse>' >"$stores/empty"
     result "Practice Test 2" "$fragments/hotspot" "$fragments/textdrag" "$fragments/simulation"
     printf '</FinalTestResponse>'
 } >"$stores/two_results"
+
+# fuzz_store_save: a store text and a result text, split by a unit separator.
+for store in "$stores"/*; do
+    { cat "$store"; printf '\x1f'; result "Final Test" "$fragments/single" "$fragments/blanks"; } \
+        >"$out/fuzz_store_save/$(basename "$store")"
+done
 
 for dir in "$out"/*/; do
     echo "$(basename "$dir"): $(find "$dir" -type f | wc -l) seeds"
