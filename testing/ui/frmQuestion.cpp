@@ -1,10 +1,7 @@
 #include "testing/ui/frmQuestion.h"
 
 #include <QBoxLayout>
-#include <QCloseEvent>
-#include <QComboBox>
 #include <QFrame>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +13,6 @@
 #include <utility>
 
 #include "app/ui/HeaderStrip.h"
-#include "app/ui/MDImain.h"
-#include "content/ReportStore.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "questions/QuestionFactory.h"
@@ -27,13 +22,10 @@
 #include "questions/clsSingleChoice.h"
 #include "simulation/clsSimulation.h"
 #include "testing/DigitEntry.h"
-#include "testing/FinishChoices.h"
 #include "testing/ui/ChoicePanel.h"
 #include "testing/ui/ReviewList.h"
-#include "testing/ui/frmExhibit.h"
 #include "testing/ui/frmImage2.h"
 #include "testing/ui/InteractiveWindows.h"
-#include "testing/ui/frmQueOptbox.h"
 #include "util/CaptionRule.h"
 #include "util/TextFile.h"
 #include "util/ui/CaptionWording.h"
@@ -49,56 +41,6 @@ constexpr QLatin1StringView kBlankPage("about:blank");
 const QString kReviewCaption = QStringLiteral("Re&view");
 const QString kBackCaption = QStringLiteral("&Back");
 
-QString windowStyleSheet() {
-    const QString strip = kStripColour.name();
-    const QString shade = kStripShadeColour.name();
-    const QString accent = kAccentColour.name();
-    return QStringLiteral(
-               "#frmQuestion { background: #eef1f6; }"
-               "#Frame4 { background: #ffffff; border-bottom: 1px solid #d5dbe6; }"
-               "#Label6 { color: %1; font-size: 12pt; font-weight: bold; }"
-               "#Label2 { color: #2c3447; font-weight: bold; padding: 4px 2px; }"
-               "#fraShowQuestion { background: transparent; }"
-               "#questionCard { background: #ffffff; border: 1px solid #d5dbe6;"
-               "  border-radius: 8px; }"
-               "#web { background: #ffffff; color: #000000; font-size: 10.5pt; }"
-               "#Frame2 { background: #ffffff; border-top: 1px solid #d5dbe6; }"
-               "#Label3 { color: #5b6478; }"
-               "#txtQuestionNO { padding: 5px 6px; border: 1px solid #b8c1d3; border-radius: 4px;"
-               "  background: #ffffff; }"
-               "#txtQuestionNO:focus { border: 2px solid %1; }"
-               "#txtQuestionNO:disabled { background: #f3f4f7; border-color: #dde1e9; }"
-               "#Frame4 QPushButton, #Frame2 QPushButton, #questionCard QPushButton {"
-               "  padding: 6px 16px; border: 1px solid #b8c1d3; border-radius: 5px;"
-               "  background: #f7f8fb; color: #21252e; }"
-               "#Frame4 QPushButton:hover, #Frame2 QPushButton:hover,"
-               "  #questionCard QPushButton:hover { background: #e6eaf3; }"
-               "#Frame4 QPushButton:focus, #Frame2 QPushButton:focus,"
-               "  #questionCard QPushButton:focus { border: 2px solid %1; }"
-               "#Frame4 QPushButton:disabled, #Frame2 QPushButton:disabled,"
-               "  #questionCard QPushButton:disabled { color: #a4aab6; border-color: #dde1e9;"
-               "  background: #f3f4f7; }"
-               "#cmdNext, #cmdBack { background: %1; color: #ffffff; border: none;"
-               "  font-weight: bold; min-width: 80px; }"
-               "#Frame2 #cmdNext:hover, #Frame2 #cmdBack:hover { background: #4e66a6; }"
-               "#Frame2 #cmdNext:pressed, #Frame2 #cmdBack:pressed { background: %2; }"
-               "#Frame2 #cmdNext:focus, #Frame2 #cmdBack:focus { border: 2px solid %3; }"
-               "#Frame4 #cmdFinish { background: %3; color: #21252e; border: none;"
-               "  font-weight: bold; }"
-               "#Frame4 #cmdFinish:hover { background: #f5c25c; }"
-               "#lblRemainingTime { background: %1; color: #ffffff; font-size: 10pt;"
-               "  font-weight: bold; padding: 6px 18px; }"
-               "#lblRemainingTime[red=\"true\"] { color: #ff6b6b; }")
-        .arg(strip, shade, accent);
-}
-
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(QLatin1String(name));
-    made->setCursor(Qt::PointingHandCursor);
-    return made;
-}
-
 QPixmap loadPicture(const AppState& app, std::string_view path) {
     return QPixmap(toQString(app.folder.resolve(path).string()));
 }
@@ -106,20 +48,10 @@ QPixmap loadPicture(const AppState& app, std::string_view path) {
 }  // namespace
 
 frmQuestion::frmQuestion(AppState& app, Platform& platform, QWidget* parent)
-    : QWidget(parent),
-      app_(app),
-      platform_(platform),
+    : RunnerWindow(app, platform, QStringLiteral("frmQuestion"), parent),
       markedPicture_(loadPicture(app, kMarkedPicture)),
       unmarkedPicture_(loadPicture(app, kUnmarkedPicture)) {
-    setObjectName(QStringLiteral("frmQuestion"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(windowStyleSheet());
-    setWindowIcon(QIcon(toQString(app.folder.resolve(MDImain::kIconPath).string())));
     app_.bReviewMode = false;
-
-    label4_ = new QLabel(QStringLiteral("Test"), this);
-    label4_->setObjectName(QStringLiteral("Label4"));
-    label4_->hide();
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -171,24 +103,7 @@ QWidget* frmQuestion::buildQuestionArea() {
 
     fraShowQuestion_ = new QFrame(questionStack_);
     fraShowQuestion_->setObjectName(QStringLiteral("fraShowQuestion"));
-    auto* card = new QFrame(fraShowQuestion_);
-    card->setObjectName(QStringLiteral("questionCard"));
-    web_ = new HtmlView(card);
-    web_->setObjectName(QStringLiteral("web"));
-    web_->setShell(platform_.shell);
-    web_->document()->setDocumentMargin(16);
-    cmdImage_ = button(QStringLiteral("Vie&w Image"), "cmdImage", card);
-    cmdExhibit_ = button(QStringLiteral("Vie&w Full Question"), "cmdExhibit", card);
-    auto* viewers = new QHBoxLayout;
-    viewers->setContentsMargins(14, 0, 14, 12);
-    viewers->addWidget(cmdImage_);
-    viewers->addWidget(cmdExhibit_);
-    viewers->addStretch();
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(1, 1, 1, 1);
-    cardColumn->setSpacing(8);
-    cardColumn->addWidget(web_, 1);
-    cardColumn->addLayout(viewers);
+    QFrame* card = buildQuestionCard(fraShowQuestion_);
 
     frame1_ = new ChoicePanel(fraShowQuestion_);
     auto* row = new QHBoxLayout(fraShowQuestion_);
@@ -276,15 +191,12 @@ void frmQuestion::setTestEnvironment(pugi::xml_node myNode, std::string_view typ
     QuestionList questions = buildQuestionList(app_, myNode);
     frame1_->clear();
     session_ = std::make_unique<TestSession>(std::move(questions), type, myNode);
-    unloaded_ = false;
     showCurrent();
     countdown_ = Countdown(TotalTime);
     ticker_ = platform_.makeTicker();
     ticker_->start(kClockInterval, [this] { Timer1_Timer(); });
     Timer1_Timer();
 }
-
-bool frmQuestion::requestClose() { return close(); }
 
 std::string frmQuestion::questionImageName(std::string_view showPicture) {
     const size_t dot = showPicture.find('.');
@@ -337,23 +249,7 @@ void frmQuestion::paintAnswerPart(clsQuestion& question) {
             break;
     }
     resetAllowed_ = true;
-    frame1_->setTitle(QStringLiteral("Choices"));
-    const clsQuestion::Shown shown = question.show();
-    if (auto* single = dynamic_cast<clsSingleChoice*>(&question)) {
-        frame1_->showSingleChoice(*single);
-        frame1_->setPrompt(toQString(single->answerPrompt()));
-    } else if (auto* multiple = dynamic_cast<clsMultipleChoice*>(&question)) {
-        frame1_->showMultipleChoice(*multiple);
-        frame1_->setTitle(frame1_->title() + toQString(multiple->choicesCaptionSuffix()));
-        frame1_->setPrompt(toQString(multiple->answerPrompt()));
-    } else if (auto* fill = dynamic_cast<clsFillBlanks*>(&question)) {
-        frame1_->showFillBlanks(*fill);
-        frame1_->setPrompt(toQString(fill->answerPrompt()));
-    } else {
-        frame1_->clear();
-        frame1_->setPrompt(QString());
-    }
-    showShownOutcome(shown);
+    showShownOutcome(frame1_->showChoices(question));
 }
 
 // The interactive kinds answer in their own window; the runner shows the text and the button.
@@ -396,12 +292,9 @@ void frmQuestion::web_DocumentComplete() {
     cmdImage_->setEnabled(false);
     const clsQuestion* question = session_ ? session_->current() : nullptr;
     if (!question) return;
-    myQuestion_ = labelText(question->myQuestion());
-    web_->setPlainText(toQString(myQuestion_));
     const bool pictureShownElsewhere =
         shownKind_ == QuestionKind::HotSpot || shownKind_ == QuestionKind::DiagramDragDrop;
-    cmdImage_->setEnabled(!question->showPicture.empty() && !pictureShownElsewhere);
-    cmdExhibit_->setEnabled(web_->overflows());
+    showQuestionText(*question, !question->showPicture.empty() && !pictureShownElsewhere);
 }
 
 // What the candidate does on the question -----------------------------------------------------
@@ -474,7 +367,7 @@ void frmQuestion::cmdPopUp_Click() {
             iReply = platform_.messages.ask(kPreviousResponseQuestion, app_.strAppTitle,
                                             PromptIcon::Information);
         }
-        const bool open = iReply == kReplyYes && !unloaded_;
+        const bool open = iReply == kReplyYes && !unloaded();
         iReply = 1;
         if (!open) return;
     }
@@ -500,17 +393,7 @@ void frmQuestion::cmdImage_Click() {
     imageViewer_->show();
 }
 
-void frmQuestion::cmdExhibit_Click() {
-    frmExhibit exhibit(app_, platform_, this);
-    exhibit_ = &exhibit;
-    connect(exhibit.web(), &HtmlView::guardTriggered, this, &frmQuestion::viewGuardTriggered);
-    exhibit.myQuestion = myQuestion_;
-    exhibit.myExplanation.clear();
-    exhibit.showString(toStdString(frmExhibit::plainTextMarkup(myQuestion_)));
-    exhibit.setWindowTitle(QStringLiteral("Question"));
-    const ModalScope modal(*this);
-    exhibit.exec();
-}
+void frmQuestion::cmdExhibit_Click() { openFullQuestion({}); }
 
 // Review list ----------------------------------------------------------------------------------
 
@@ -604,131 +487,19 @@ void frmQuestion::showClock() {
 // Finish -----------------------------------------------------------------------------------------
 
 void frmQuestion::cmdFinish_Click() {
-    if (!session_ || session_->finished()) return;
-    if (finishDialog_) {
-        // The clock ran out while the candidate had the dialog open: the exam ends with the
-        // report, and the dialog goes.
-        finishAndSeeReport();
-        if (finishDialog_) finishDialog_->reject();
-        return;
-    }
+    if (!session_) return;
     if (session_->reviewShown()) leaveReview();
-    for (;;) {
-        if (session_->timeOver()) informTimeOver();
-        askFinish();
-        if (session_->finished()) return;
-        switch (session_->finishStep(static_cast<int16_t>(MsgboxResp))) {
-            case finish_choices::Step::SeeReport:
-                finishAndSeeReport();
-                return;
-            case finish_choices::Step::SaveReport:
-                finishAndSaveReport();
-                return;
-            case finish_choices::Step::Discard:
-                finishAndDiscard();
-                return;
-            case finish_choices::Step::AskAgain:
-                continue;
-            case finish_choices::Step::GoOn:
-                return;
-        }
-    }
+    finishThroughDialog();
 }
 
-void frmQuestion::askFinish() {
-    MsgboxResp = finish_choices::kDialogOpen;
-    frmQueOptbox dialog(app_, platform_, this);
-    finishDialog_ = &dialog;
-    dialog.cmbMsgBox()->setVisible(true);
-    dialog.SetParent(*this, finish_choices::kPrompt);
-    for (const std::string_view entry : finish_choices::kEntries) {
-        dialog.cmbMsgBox()->addItem(toQString(entry));
-    }
-    dialog.cmbMsgBox()->setCurrentIndex(0);
-    const ModalScope modal(*this);
-    dialog.exec();
-}
+QString frmQuestion::reportTitle() const { return windowTitle() + QStringLiteral(" Report"); }
 
-void frmQuestion::finishAndSeeReport() {
-    const std::string result = session_->finish();
-    const QString reportTitle = windowTitle() + QStringLiteral(" Report");
-    unloadTest();
-    emit reportRequested(toQString(result), reportTitle);
-}
-
-void frmQuestion::finishAndSaveReport() {
-    const std::string result = session_->finish();
-    saveTestReport(result);
-    unloadTest();
-    emit startPageRequested();
-}
-
-void frmQuestion::finishAndDiscard() {
-    session_->finish();
-    unloadTest();
-    emit startPageRequested();
-}
-
-void frmQuestion::saveTestReport(std::string_view xml) {
-    const SaveResult saved = ReportStore(app_.folder).saveTestResult(xml);
-    if (!saved.message().empty()) inform(saved.message(), PromptIcon::Error);
-    if (saved.enableReportMenus) emit reportSaved();
-}
-
-// The exam is over: the clock stops, every question forgets its answer, the viewers close.
-void frmQuestion::unloadTest() {
-    if (unloaded_) return;
-    unloaded_ = true;
+// The exam is over: the clock stops, every question forgets its answer, the picture closes.
+void frmQuestion::stopRun() {
     if (ticker_) ticker_->stop();
     session_->resetQuestions();
     frame1_->clear();
-    if (exhibit_) exhibit_->reject();
     if (imageViewer_) imageViewer_->close();
-    hide();
-    emit testClosed();
-}
-
-void frmQuestion::closeEvent(QCloseEvent* event) {
-    if (!session_ || unloaded_) {
-        event->accept();
-        return;
-    }
-    if (session_->reviewShown()) leaveReview();
-    if (!session_->finished()) cmdFinish_Click();
-    if (!session_->finished()) {
-        event->ignore();
-        return;
-    }
-    unloadTest();
-    event->accept();
-}
-
-void frmQuestion::informTimeOver() {
-    inform(finish_choices::kTimeOverMessage, PromptIcon::Information);
-}
-
-void frmQuestion::inform(std::string_view text, PromptIcon icon) {
-    const ModalScope modal(*this);
-    platform_.messages.inform(text, app_.strAppTitle, icon);
-}
-
-// The clock keeps running while a message or dialog of this window is open, and can end the
-// exam there; the host then deletes the window. The window goes only once its own messages and
-// dialogs have closed, as they and the code waiting for them belong to it.
-frmQuestion::ModalScope::ModalScope(frmQuestion& window) : window_(window) {
-    ++window_.modalDepth_;
-}
-
-frmQuestion::ModalScope::~ModalScope() {
-    if (--window_.modalDepth_ == 0 && window_.deleteWhenIdle_) window_.deleteLater();
-}
-
-bool frmQuestion::event(QEvent* event) {
-    if (event->type() == QEvent::DeferredDelete && modalDepth_ > 0) {
-        deleteWhenIdle_ = true;
-        return true;
-    }
-    return QWidget::event(event);
 }
 
 }  // namespace quarnell
