@@ -21,11 +21,11 @@
 #include "questions/clsMultipleChoice.h"
 #include "questions/clsSingleChoice.h"
 #include "simulation/clsSimulation.h"
-#include "testing/DigitEntry.h"
 #include "testing/ui/ChoicePanel.h"
 #include "testing/ui/ReviewList.h"
 #include "testing/ui/frmImage2.h"
 #include "testing/ui/InteractiveWindows.h"
+#include "testing/ui/TypedKey.h"
 #include "util/CaptionRule.h"
 #include "util/TextFile.h"
 #include "util/ui/CaptionWording.h"
@@ -325,19 +325,9 @@ bool frmQuestion::eventFilter(QObject* watched, QEvent* event) {
     // The number box takes digits (three at most) and Backspace; keys that type nothing (Enter
     // for Go, Tab, the arrows) pass.
     if (watched == txtQuestionNO_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        const bool typesCharacter = !typed.isEmpty() && typed.front().isPrint();
-        char character = '\0';
-        if (key->key() == Qt::Key_Backspace) {
-            character = kBackspace;
-        } else if (typesCharacter) {
-            character = typed.front().toLatin1();
-        } else {
-            return QWidget::eventFilter(watched, event);
-        }
-        if (!TestSession::acceptsQuestionNumberKey(toStdString(txtQuestionNO_->text()),
-                                                   character)) {
+        const std::optional<char> typed = typedCharacter(*static_cast<QKeyEvent*>(event));
+        if (typed && !TestSession::acceptsQuestionNumberKey(toStdString(txtQuestionNO_->text()),
+                                                            *typed)) {
             return true;
         }
     }
