@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "runner_ui/RunnerTesting.h"
-#include "support/RecordingScreenshots.h"
 #include "testing/FinishChoices.h"
 #include "testing/QuizSettings.h"
 #include "testing/ui/frmQuiz.h"
@@ -26,13 +25,10 @@ constexpr int kJustFinish = 2;
 
 // The quiz on the bundled sample's quiz bank (four questions per objective, 24 in all), its
 // countdown driven by hand.
-class QuizTest : public ::testing::Test {
+class QuizTest : public RunnerTest {
   protected:
     QuizTest() {
-        qtApplication();
-        EXPECT_TRUE(buildSampleAppFolder(folder));
-        app = std::make_unique<AppState>(folder.folder());
-        loadContent(*app);
+        useSampleFolder();
         EXPECT_TRUE(app->contentStore.loadQuiz(app->objCrypt, app->folder,
                                                app->product.encryption));
     }
@@ -54,11 +50,7 @@ class QuizTest : public ::testing::Test {
         return quiz->findChild<QPushButton*>(QLatin1String(name));
     }
 
-    TempAppFolder folder;
-    std::unique_ptr<AppState> app;
-    ScriptedPlatform services;
     std::unique_ptr<frmQuiz> quiz;
-    RunnerSignals told;
 };
 
 TEST_F(QuizTest, EachQuestionCountsItsSecondsDownAndMovesOnByItself) {
