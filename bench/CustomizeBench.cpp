@@ -82,6 +82,9 @@ bool runCustomizeBench(int practiceItems, int storedResults, int rounds, std::os
         << storedResults << " results" << std::endl;
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's notes on every shown window would bury the figures.
+    const QtMessageHandler previousHandler =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     int argc = 1;
     char name[] = "quarnell_bench";
     char* argv[] = {name, nullptr};
@@ -105,6 +108,7 @@ bool runCustomizeBench(int practiceItems, int storedResults, int rounds, std::os
             parsed->second.load_string(shrinkText(readTextFile(storePath)).c_str());
             return std::shared_ptr<void>(parsed);
         });
+    qInstallMessageHandler(previousHandler);
     out << comparison << std::endl;
     return comparison.met();
 }
