@@ -130,6 +130,7 @@ QWidget* frmCustomize::buildGrid() {
     fraMain_ = new QScrollArea(fraMain12);
     fraMain_->setObjectName(QStringLiteral("fraMain"));
     fraMain_->setFrameShape(QFrame::NoFrame);
+    fraMain_->setWidgetResizable(true);
     fraMain_->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll1"));
     fraMain_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
     auto* fraQuestion = new QWidget;
