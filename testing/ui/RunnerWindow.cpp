@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "app/ui/MDImain.h"
 #include "content/ReportStore.h"
@@ -16,6 +17,7 @@
 #include "questions/ItemReading.h"
 #include "questions/clsQuestion.h"
 #include "testing/FinishChoices.h"
+#include "testing/ui/ChoicePanel.h"
 #include "testing/ui/frmExhibit.h"
 #include "testing/ui/frmQueOptbox.h"
 #include "util/ui/ShellStyle.h"
@@ -89,6 +91,42 @@ QPushButton* RunnerWindow::button(const QString& caption, const char* name, QWid
     return made;
 }
 
+QFrame* RunnerWindow::buildBarWith(std::initializer_list<QWidget*> controls) {
+    auto* frame4 = new QFrame(this);
+    frame4->setObjectName(QStringLiteral("Frame4"));
+    label6_ = new QLabel(frame4);
+    label6_->setObjectName(QStringLiteral("Label6"));
+    cmdFinish_ = button(QStringLiteral("F&inish"), "cmdFinish", frame4);
+    auto* row = new QHBoxLayout(frame4);
+    row->setContentsMargins(20, 10, 20, 10);
+    row->setSpacing(8);
+    row->addWidget(label6_);
+    row->addStretch();
+    for (QWidget* control : controls) row->addWidget(control);
+    row->addWidget(cmdFinish_);
+    return frame4;
+}
+
+QFrame* RunnerWindow::buildQuestionPage(QWidget* parent) {
+    fraShowQuestion_ = new QFrame(parent);
+    fraShowQuestion_->setObjectName(QStringLiteral("fraShowQuestion"));
+    QFrame* card = buildQuestionCard(fraShowQuestion_);
+    frame1_ = new ChoicePanel(fraShowQuestion_);
+    auto* row = new QHBoxLayout(fraShowQuestion_);
+    row->setContentsMargins(20, 16, 20, 16);
+    row->setSpacing(16);
+    row->addWidget(card, 11);
+    row->addWidget(frame1_, 9);
+    return fraShowQuestion_;
+}
+
+QLabel* RunnerWindow::buildClock() {
+    lblRemainingTime_ = new QLabel(this);
+    lblRemainingTime_->setObjectName(QStringLiteral("lblRemainingTime"));
+    lblRemainingTime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return lblRemainingTime_;
+}
+
 QFrame* RunnerWindow::buildQuestionCard(QWidget* parent) {
     auto* card = new QFrame(parent);
     card->setObjectName(QStringLiteral("questionCard"));
@@ -108,6 +146,9 @@ QFrame* RunnerWindow::buildQuestionCard(QWidget* parent) {
     cardColumn->setSpacing(8);
     cardColumn->addWidget(web_, 1);
     cardColumn->addLayout(viewers);
+    // The full question is offered whenever the text does not fit, also after a resize.
+    connect(web_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { cmdExhibit_->setEnabled(shownQuestion() && web_->overflows()); });
     return card;
 }
 
@@ -227,6 +268,12 @@ void RunnerWindow::closeEvent(QCloseEvent* event) {
     }
     unloadTest();
     event->accept();
+}
+
+void RunnerWindow::showShownOutcome(clsQuestion::Shown outcome) {
+    if (outcome == clsQuestion::Shown::SavedAnswerUnreadable) {
+        inform(app_.system.message("re2"), PromptIcon::Error);
+    }
 }
 
 void RunnerWindow::informTimeOver() {

@@ -4,11 +4,13 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "app/AppState.h"
 #include "platform/Platform.h"
+#include "questions/clsQuestion.h"
 #include "testing/ui/PromptOwner.h"
 
 class QFrame;
@@ -17,8 +19,8 @@ class QPushButton;
 
 namespace quarnell {
 
+class ChoicePanel;
 class HtmlView;
-class clsQuestion;
 class frmExhibit;
 class frmQueOptbox;
 
@@ -76,8 +78,15 @@ class RunnerWindow : public QWidget, public PromptOwner {
     void closeEvent(QCloseEvent* event) override;
 
     QPushButton* button(const QString& caption, const char* name, QWidget* parent);
-    // The card with the question's page view and its two viewer buttons.
-    QFrame* buildQuestionCard(QWidget* parent);
+    // The bar over the question (`Frame4`): the question's number `Label6`, the window's own
+    // controls, then `cmdFinish`.
+    QFrame* buildBarWith(std::initializer_list<QWidget*> controls);
+    // `fraShowQuestion`: the card with the page view `web` and the viewer buttons beside the
+    // choices panel `Frame1`.
+    QFrame* buildQuestionPage(QWidget* parent);
+    QLabel* buildClock();
+    // The question on show, if any: the full question is offered while its text does not fit.
+    virtual const clsQuestion* shownQuestion() const = 0;
     // The page has loaded: the question's text goes in; the picture button is offered when
     // asked, the full question when the text does not fit.
     void showQuestionText(const clsQuestion& question, bool imageOffered);
@@ -107,15 +116,23 @@ class RunnerWindow : public QWidget, public PromptOwner {
 
     void inform(std::string_view text, PromptIcon icon);
     void informTimeOver();
+    // A question whose saved answer could not be restored says so ("re2").
+    void showShownOutcome(clsQuestion::Shown outcome);
 
     AppState& app_;
     Platform& platform_;
+    QLabel* label6_ = nullptr;
+    QPushButton* cmdFinish_ = nullptr;
+    QFrame* fraShowQuestion_ = nullptr;
     HtmlView* web_ = nullptr;
     QPushButton* cmdImage_ = nullptr;
     QPushButton* cmdExhibit_ = nullptr;
+    ChoicePanel* frame1_ = nullptr;
+    QLabel* lblRemainingTime_ = nullptr;
     std::string myQuestion_;
 
   private:
+    QFrame* buildQuestionCard(QWidget* parent);
     void askFinish();
     void finishAndSeeReport();
     void finishAndSaveReport();

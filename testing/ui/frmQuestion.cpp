@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTreeWidget>
@@ -73,45 +72,19 @@ frmQuestion::~frmQuestion() {
 }
 
 QWidget* frmQuestion::buildBar() {
-    auto* frame4 = new QFrame(this);
-    frame4->setObjectName(QStringLiteral("Frame4"));
-    label6_ = new QLabel(frame4);
-    label6_->setObjectName(QStringLiteral("Label6"));
-    cmdMarkQuestion_ = new ClickableLabel(QString(), frame4);
+    cmdMarkQuestion_ = new ClickableLabel(QString(), this);
     cmdMarkQuestion_->setObjectName(QStringLiteral("cmdMarkQuestion"));
-    label2_ = new ClickableLabel(QStringLiteral("Mark "), frame4);
+    label2_ = new ClickableLabel(QStringLiteral("Mark "), this);
     label2_->setObjectName(QStringLiteral("Label2"));
-    cmdReview_ = button(kReviewCaption, "cmdReview", frame4);
-    cmdFinish_ = button(QStringLiteral("F&inish"), "cmdFinish", frame4);
-
-    auto* row = new QHBoxLayout(frame4);
-    row->setContentsMargins(20, 10, 20, 10);
-    row->setSpacing(8);
-    row->addWidget(label6_);
-    row->addStretch();
-    row->addWidget(cmdMarkQuestion_);
-    row->addWidget(label2_);
-    row->addSpacing(14);
-    row->addWidget(cmdReview_);
-    row->addWidget(cmdFinish_);
-    return frame4;
+    cmdReview_ = button(kReviewCaption, "cmdReview", this);
+    return buildBarWith({cmdMarkQuestion_, label2_, cmdReview_});
 }
 
 QWidget* frmQuestion::buildQuestionArea() {
     questionStack_ = new QStackedWidget(this);
     questionStack_->setObjectName(QStringLiteral("questionStack"));
 
-    fraShowQuestion_ = new QFrame(questionStack_);
-    fraShowQuestion_->setObjectName(QStringLiteral("fraShowQuestion"));
-    QFrame* card = buildQuestionCard(fraShowQuestion_);
-
-    frame1_ = new ChoicePanel(fraShowQuestion_);
-    auto* row = new QHBoxLayout(fraShowQuestion_);
-    row->setContentsMargins(20, 16, 20, 16);
-    row->setSpacing(16);
-    row->addWidget(card, 11);
-    row->addWidget(frame1_, 9);
-
+    buildQuestionPage(questionStack_);
     fraReview_ = new ReviewList(questionStack_);
     auto* reviewPage = new QWidget(questionStack_);
     auto* reviewMargins = new QVBoxLayout(reviewPage);
@@ -157,13 +130,6 @@ QWidget* frmQuestion::buildNavigation() {
     return frame2;
 }
 
-QLabel* frmQuestion::buildClock() {
-    lblRemainingTime_ = new QLabel(this);
-    lblRemainingTime_->setObjectName(QStringLiteral("lblRemainingTime"));
-    lblRemainingTime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return lblRemainingTime_;
-}
-
 void frmQuestion::connectControls() {
     connect(cmdNext_, &QPushButton::clicked, this, &frmQuestion::cmdNext_Click);
     connect(cmdBack_, &QPushButton::clicked, this, &frmQuestion::cmdBack_Click);
@@ -180,10 +146,6 @@ void frmQuestion::connectControls() {
     connect(fraReview_, &ReviewList::headerClicked, this, &frmQuestion::lvwReview_HeaderClick);
     connect(fraReview_, &ReviewList::questionChosen, this, &frmQuestion::lvwReview_Choose);
     connect(web_, &HtmlView::documentComplete, this, &frmQuestion::web_DocumentComplete);
-    // The full question is offered whenever the text does not fit, also after a resize.
-    connect(web_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-        cmdExhibit_->setEnabled(session_ && session_->current() && web_->overflows());
-    });
 }
 
 void frmQuestion::setTestEnvironment(pugi::xml_node myNode, std::string_view type,
@@ -261,12 +223,6 @@ void frmQuestion::showInteractive(clsQuestion& question, const QString& caption,
     showShownOutcome(question.show());
 }
 
-void frmQuestion::showShownOutcome(clsQuestion::Shown outcome) {
-    if (outcome == clsQuestion::Shown::SavedAnswerUnreadable) {
-        inform(app_.system.message("re2"), PromptIcon::Error);
-    }
-}
-
 void frmQuestion::showNavigationStates() {
     cmdBack_->setEnabled(session_->prevEnabled());
     cmdNext_->setEnabled(session_->nextEnabled());
@@ -290,7 +246,7 @@ void frmQuestion::setTabOrder() {
 void frmQuestion::web_DocumentComplete() {
     cmdExhibit_->setEnabled(false);
     cmdImage_->setEnabled(false);
-    const clsQuestion* question = session_ ? session_->current() : nullptr;
+    const clsQuestion* question = shownQuestion();
     if (!question) return;
     const bool pictureShownElsewhere =
         shownKind_ == QuestionKind::HotSpot || shownKind_ == QuestionKind::DiagramDragDrop;

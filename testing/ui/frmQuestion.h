@@ -69,19 +69,20 @@ class frmQuestion : public RunnerWindow {
     bool runOver() const override { return session_->timeOver(); }
     std::string finishRun() override { return session_->finish(); }
     QString reportTitle() const override;
+    const clsQuestion* shownQuestion() const override {
+        return session_ ? session_->current() : nullptr;
+    }
     void stopRun() override;
 
   private:
     QWidget* buildBar();
     QWidget* buildQuestionArea();
     QWidget* buildNavigation();
-    QLabel* buildClock();
     void connectControls();
 
     void InitializeClass();
     void paintAnswerPart(clsQuestion& question);
     void showInteractive(clsQuestion& question, const QString& caption, const QString& prompt);
-    void showShownOutcome(clsQuestion::Shown outcome);
     void showCurrent();
     void showNavigationStates();
     void showMark();
@@ -119,14 +120,10 @@ class frmQuestion : public RunnerWindow {
     QPixmap markedPicture_;
     QPixmap unmarkedPicture_;
 
-    QLabel* label6_;
     ClickableLabel* cmdMarkQuestion_;
     ClickableLabel* label2_;
     QPushButton* cmdReview_;
-    QPushButton* cmdFinish_;
     QStackedWidget* questionStack_;
-    QFrame* fraShowQuestion_;
-    ChoicePanel* frame1_;
     ReviewList* fraReview_;
     QPushButton* cmdClear_;
     QLabel* label3_;
@@ -134,7 +131,6 @@ class frmQuestion : public RunnerWindow {
     QPushButton* cmdGoTo_;
     QPushButton* cmdBack_;
     QPushButton* cmdNext_;
-    QLabel* lblRemainingTime_;
 };
 
 }  // namespace quarnell

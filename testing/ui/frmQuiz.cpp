@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include "app/ui/HeaderStrip.h"
 #include "platform/ui/HtmlView.h"
@@ -29,13 +28,13 @@ frmQuiz::frmQuiz(AppState& app, Platform& platform, QWidget* parent)
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(new HeaderStrip(app, platform, this));
-    page->addWidget(buildBar());
-    page->addWidget(buildQuestionArea(), 1);
+    page->addWidget(buildBarWith({}));
+    page->addWidget(buildQuestionPage(this), 1);
     page->addWidget(buildNavigation());
-    lblRemainingTime_ = new QLabel(QStringLiteral("Time Remaining:"), this);
-    lblRemainingTime_->setObjectName(QStringLiteral("lblRemainingTime"));
-    lblRemainingTime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    page->addWidget(lblRemainingTime_);
+    page->addWidget(buildClock());
+    lblRemainingTime_->setText(QStringLiteral("Time Remaining:"));
+    // The quiz shows no picture beside the question; the full question carries it.
+    cmdImage_->hide();
     connectControls();
 
     const std::string caption = app.system.quizCaption();
@@ -47,35 +46,6 @@ frmQuiz::frmQuiz(AppState& app, Platform& platform, QWidget* parent)
 frmQuiz::~frmQuiz() {
     // The panel borrows the questions, which go with the session.
     frame1_->clear();
-}
-
-QWidget* frmQuiz::buildBar() {
-    auto* frame4 = new QFrame(this);
-    frame4->setObjectName(QStringLiteral("Frame4"));
-    label6_ = new QLabel(frame4);
-    label6_->setObjectName(QStringLiteral("Label6"));
-    cmdFinish_ = button(QStringLiteral("F&inish"), "cmdFinish", frame4);
-    auto* row = new QHBoxLayout(frame4);
-    row->setContentsMargins(20, 10, 20, 10);
-    row->addWidget(label6_);
-    row->addStretch();
-    row->addWidget(cmdFinish_);
-    return frame4;
-}
-
-QWidget* frmQuiz::buildQuestionArea() {
-    fraShowQuestion_ = new QFrame(this);
-    fraShowQuestion_->setObjectName(QStringLiteral("fraShowQuestion"));
-    QFrame* card = buildQuestionCard(fraShowQuestion_);
-    // The quiz shows no pictures beside the question; the full question carries it.
-    cmdImage_->hide();
-    frame1_ = new ChoicePanel(fraShowQuestion_);
-    auto* row = new QHBoxLayout(fraShowQuestion_);
-    row->setContentsMargins(20, 16, 20, 16);
-    row->setSpacing(16);
-    row->addWidget(card, 11);
-    row->addWidget(frame1_, 9);
-    return fraShowQuestion_;
 }
 
 QWidget* frmQuiz::buildNavigation() {
@@ -94,9 +64,6 @@ void frmQuiz::connectControls() {
     connect(cmdFinish_, &QPushButton::clicked, this, &frmQuiz::cmdFinish_Click);
     connect(cmdExhibit_, &QPushButton::clicked, this, &frmQuiz::cmdExhibit_Click);
     connect(web_, &HtmlView::documentComplete, this, &frmQuiz::web_DocumentComplete);
-    connect(web_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-        cmdExhibit_->setEnabled(session_ && session_->current() && web_->overflows());
-    });
 }
 
 void frmQuiz::startQuiz() {
@@ -130,14 +97,12 @@ void frmQuiz::InitializeClass() {
         previous = next;
     }
     if (QWidget* first = frame1_->firstControl()) first->setFocus();
-    if (shown == clsQuestion::Shown::SavedAnswerUnreadable) {
-        inform(app_.system.message("re2"), PromptIcon::Error);
-    }
+    showShownOutcome(shown);
 }
 
 void frmQuiz::web_DocumentComplete() {
     cmdExhibit_->setEnabled(false);
-    const clsQuestion* question = session_ ? session_->current() : nullptr;
+    const clsQuestion* question = shownQuestion();
     if (question) showQuestionText(*question, false);
 }
 

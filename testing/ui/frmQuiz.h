@@ -9,13 +9,9 @@
 #include "testing/QuizSession.h"
 #include "testing/ui/RunnerWindow.h"
 
-class QFrame;
-class QLabel;
 class QPushButton;
 
 namespace quarnell {
-
-class ChoicePanel;
 
 // The quiz: the quiz bank's questions of one objective, each shown for MyQuizTime seconds, after
 // which the quiz moves on by itself. No Prev, no Go, no review list, no marking; the
@@ -43,11 +39,12 @@ class frmQuiz : public RunnerWindow {
     bool runOver() const override { return session_->over(); }
     std::string finishRun() override { return session_->finish(); }
     QString reportTitle() const override { return QStringLiteral("Quiz Report"); }
+    const clsQuestion* shownQuestion() const override {
+        return session_ ? session_->current() : nullptr;
+    }
     void stopRun() override;
 
   private:
-    QWidget* buildBar();
-    QWidget* buildQuestionArea();
     QWidget* buildNavigation();
     void connectControls();
 
@@ -61,12 +58,7 @@ class frmQuiz : public RunnerWindow {
     std::unique_ptr<QuizSession> session_;
     std::unique_ptr<Ticker> ticker_;
 
-    QLabel* label6_;
-    QPushButton* cmdFinish_;
-    QFrame* fraShowQuestion_;
-    ChoicePanel* frame1_;
     QPushButton* cmdNext_;
-    QLabel* lblRemainingTime_;
 };
 
 }  // namespace quarnell
