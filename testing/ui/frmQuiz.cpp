@@ -91,8 +91,7 @@ void frmQuiz::InitializeClass() {
     web_->navigate(kBlankPage);
     cmdNext_->setEnabled(session_->nextEnabled());
     QWidget* previous = frame1_->firstControl();
-    for (QWidget* next : {static_cast<QWidget*>(cmdNext_), static_cast<QWidget*>(cmdFinish_),
-                          static_cast<QWidget*>(cmdExhibit_)}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{cmdNext_, cmdFinish_, cmdExhibit_}) {
         if (previous) QWidget::setTabOrder(previous, next);
         previous = next;
     }

@@ -79,6 +79,17 @@ TEST_F(ExamRoadTest, QuizSavedFromTheMenuIsStoredAsAQuiz) {
     EXPECT_TRUE(itemEnabled("mnuOverall"));
 }
 
+TEST_F(ExamRoadTest, ClosingTheQuizSettingsStartsNothing) {
+    openApplication();
+    hands.then([](QDialog& dialog) { dialog.close(); });
+    choose(QStringLiteral("optQuiz"));
+    pressStart();
+    EXPECT_EQ(hands.opened(), QStringList{"frmQuizSetting"});
+    EXPECT_EQ(inFront(), main().startPage());
+    EXPECT_TRUE(itemEnabled("mnuMockTest"));
+    EXPECT_TRUE(platform.messages.shown().empty());
+}
+
 TEST_F(ExamRoadTest, QuizFileThatDoesNotParseIsNamedBeforeTheQuizIsRefused) {
     openApplication();
     folder.writeScrambled("Database/Quiz.qdt", "<QuizQuestionBank>", app->product.encryption);
