@@ -69,7 +69,8 @@ bool runCustomizeBench(int practiceItems, int storedResults, int rounds, std::os
     ScratchFolder scratch;
     const BankGenerator bank(bankSizeFor(practiceItems));
     bank.write(scratch.path());
-    const std::filesystem::path storePath = scratch.path() / "Database" / "Report" / "MainReport.qdt";
+    const std::filesystem::path storePath =
+        scratch.path() / "Database" / "Report" / "MainReport.qdt";
     std::filesystem::create_directories(storePath.parent_path());
     if (!writeTextFile(stretchText(storeText(storedResults)), storePath)) {
         throw std::runtime_error("cannot write " + storePath.string());

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstring>
 #include <map>
-#include <utility>
 #include <unordered_set>
+#include <utility>
 
 namespace quarnell {
 

@@ -6,9 +6,9 @@
 
 #include "app/ui/MDImain.h"
 #include "content/ContentError.h"
+#include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/frmReport.h"
-#include "platform/ui/HtmlView.h"
 #include "testing/QuizSettings.h"
 #include "testing/ui/frmCustomize.h"
 #include "testing/ui/frmInstructions.h"

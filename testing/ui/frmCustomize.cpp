@@ -246,8 +246,7 @@ bool frmCustomize::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusOut: {
             // Only the candidate moving on checks the time, not a message box taking the focus.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            const bool movedOn = reason == Qt::TabFocusReason ||
-                                 reason == Qt::BacktabFocusReason ||
+            const bool movedOn = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                                  reason == Qt::MouseFocusReason;
             if (entry != boxes_.end()) {
                 panels_[0]->clear();

@@ -21,10 +21,10 @@
 #include "questions/clsSingleChoice.h"
 #include "simulation/clsSimulation.h"
 #include "testing/ui/ChoicePanel.h"
-#include "testing/ui/ReviewList.h"
-#include "testing/ui/frmImage2.h"
 #include "testing/ui/InteractiveWindows.h"
+#include "testing/ui/ReviewList.h"
 #include "testing/ui/TypedKey.h"
+#include "testing/ui/frmImage2.h"
 #include "util/CaptionRule.h"
 #include "util/TextFile.h"
 #include "util/ui/CaptionWording.h"
@@ -282,8 +282,8 @@ bool frmQuestion::eventFilter(QObject* watched, QEvent* event) {
     // for Go, Tab, the arrows) pass.
     if (watched == txtQuestionNO_ && event->type() == QEvent::KeyPress) {
         const std::optional<char> typed = typedCharacter(*static_cast<QKeyEvent*>(event));
-        if (typed && !TestSession::acceptsQuestionNumberKey(toStdString(txtQuestionNO_->text()),
-                                                            *typed)) {
+        if (typed &&
+            !TestSession::acceptsQuestionNumberKey(toStdString(txtQuestionNO_->text()), *typed)) {
             return true;
         }
     }

@@ -110,7 +110,6 @@ class frmQuestion : public RunnerWindow {
     void Timer1_Timer();
     void showClock();
 
-
     std::unique_ptr<TestSession> session_;
     QuestionKind shownKind_ = QuestionKind::Unknown;
     Countdown countdown_{0};

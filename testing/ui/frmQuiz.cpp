@@ -87,7 +87,8 @@ void frmQuiz::InitializeClass() {
     fraShowQuestion_->setAccessibleName(number);
     label6_->setText(number);
     const clsQuestion::Shown shown = frame1_->showChoices(*question);
-    if (kindOf(*question) == QuestionKind::SingleChoice) frame1_->setPrompt(QStringLiteral("Choose"));
+    if (kindOf(*question) == QuestionKind::SingleChoice)
+        frame1_->setPrompt(QStringLiteral("Choose"));
     web_->navigate(kBlankPage);
     cmdNext_->setEnabled(session_->nextEnabled());
     QWidget* previous = frame1_->firstControl();

@@ -41,10 +41,12 @@ frmQuizSetting::frmQuizSetting(AppState& app, Platform& platform, const QuizSett
 
     cmbTopic_ = new QComboBox(this);
     cmbTopic_->setObjectName(QStringLiteral("cmbTopic"));
-    for (const std::string& objective : settings.objectives()) cmbTopic_->addItem(toQString(objective));
+    for (const std::string& objective : settings.objectives())
+        cmbTopic_->addItem(toQString(objective));
     txtQuizTime_ = new QLineEdit(QStringLiteral("5"), this);
     txtQuizTime_->setObjectName(QStringLiteral("txtQuizTime"));
-    txtQuizTime_->setFixedWidth(txtQuizTime_->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 20);
+    txtQuizTime_->setFixedWidth(
+        txtQuizTime_->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 20);
     txtQuizTime_->installEventFilter(this);
 
     auto* frame2 = new QGroupBox(this);

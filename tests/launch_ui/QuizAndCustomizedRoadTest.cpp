@@ -38,7 +38,8 @@ DialogHands::Action composeExam(std::vector<std::pair<int, QString>> wanted, con
     return [wanted, button](QDialog& dialog) {
         ASSERT_EQ(dialog.objectName(), "frmCustomize");
         for (const auto& [box, typed] : wanted) {
-            auto* entry = dialog.findChild<QLineEdit*>(QStringLiteral("txtQuestionNumber(%1)").arg(box));
+            auto* entry =
+                dialog.findChild<QLineEdit*>(QStringLiteral("txtQuestionNumber(%1)").arg(box));
             ASSERT_NE(entry, nullptr) << box;
             entry->setFocus();
             QTest::keyClicks(entry, typed);

@@ -48,8 +48,7 @@ class CustomizeTest : public RunnerTest {
         QTest::keyClicks(target, typed);
     }
     void press(const char* button) const {
-        QTest::mouseClick(builder->findChild<QPushButton*>(QLatin1String(button)),
-                          Qt::LeftButton);
+        QTest::mouseClick(builder->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
     }
 
     std::unique_ptr<frmCustomize> builder;
@@ -63,8 +62,8 @@ TEST_F(CustomizeTest, GridShowsObjectivesByLevelWithTheAvailableCounts) {
         rows << builder->findChild<QLabel*>(QStringLiteral("lblName(%1)").arg(i))->text();
     }
     EXPECT_EQ(rows, QStringList({"1. Network Fundamentals", "2. Network Access",
-                                 "3. IP Connectivity", "4. Security Fundamentals",
-                                 "5. IP Services", "6. Automation and Programmability"}));
+                                 "3. IP Connectivity", "4. Security Fundamentals", "5. IP Services",
+                                 "6. Automation and Programmability"}));
     QStringList columns;
     for (int j = 0; j < 3; ++j) {
         columns << builder->findChild<QLabel*>(QStringLiteral("lblLevel(%1)").arg(j))->text();
@@ -184,8 +183,7 @@ TEST_F(CustomizeTest, PoolMarksTheItemsASavedReportAnswered) {
                           R"(</FinalTestResponse>)");
     open();
     std::vector<std::string> attempted;
-    for (const pugi::xml_node item :
-         builder->pool().pool().first_child().children("item")) {
+    for (const pugi::xml_node item : builder->pool().pool().first_child().children("item")) {
         if (std::string_view(item.child("attempted").attribute("value").value()) == "true") {
             attempted.emplace_back(item.attribute("ident").value());
         }

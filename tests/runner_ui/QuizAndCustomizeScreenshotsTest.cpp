@@ -20,8 +20,8 @@ class QuizAndCustomizeScreenshots : public RunnerTest {
     void SetUp() override {
         if (screenshotFolder().isEmpty()) GTEST_SKIP() << "QUARNELL_SCREENSHOT_DIR is not set";
         useSampleFolder();
-        ASSERT_TRUE(app->contentStore.loadQuiz(app->objCrypt, app->folder,
-                                               app->product.encryption));
+        ASSERT_TRUE(
+            app->contentStore.loadQuiz(app->objCrypt, app->folder, app->product.encryption));
     }
 
     void shoot(QWidget& window, const char* name) {

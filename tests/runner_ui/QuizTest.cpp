@@ -29,8 +29,8 @@ class QuizTest : public RunnerTest {
   protected:
     QuizTest() {
         useSampleFolder();
-        EXPECT_TRUE(app->contentStore.loadQuiz(app->objCrypt, app->folder,
-                                               app->product.encryption));
+        EXPECT_TRUE(
+            app->contentStore.loadQuiz(app->objCrypt, app->folder, app->product.encryption));
     }
 
     void start(const std::string& topic, int16_t seconds) {
