@@ -6,7 +6,6 @@
 
 #include "app/ui/MDImain.h"
 #include "content/ContentError.h"
-#include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/frmReport.h"
 #include "testing/QuizSettings.h"
@@ -45,10 +44,7 @@ void ExamWindows::startCustomizedTest() {
     }
     const ExamLaunch launch = ExamLaunch::customized();
     app_.strTestType = launch.examType;
-    // The runner reads its assessment until it closes: the document stays until the next one.
-    auto exam = std::make_unique<pugi::xml_document>();
-    const pugi::xml_node assessment = builder.createCustomXML(*exam);
-    customExam_ = std::move(exam);
+    const pugi::xml_node assessment = builder.createCustomXML(customExam_);
     runExam(launch, assessment, builder.minutes());
 }
 

@@ -4,7 +4,6 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -55,8 +54,8 @@ class ExamWindows : public ExamLauncher {
     MDImain& main_;
     // The exam or quiz under way; empty once it has ended.
     QPointer<RunnerWindow> runner_;
-    // The assessment the candidate composed, kept while its exam runs.
-    std::unique_ptr<pugi::xml_document> customExam_;
+    // The assessment the candidate composed, read by the runner until its exam ends.
+    pugi::xml_document customExam_;
 };
 
 }  // namespace quarnell
