@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BankGenerator.h"
+#include "BenchApplication.h"
 #include "BenchDesktop.h"
 #include "Comparison.h"
 #include "LoadedContent.h"
@@ -72,15 +73,11 @@ bool runCustomizeBench(int practiceItems, int storedResults, int rounds, std::os
     out << "customized exam: " << practiceCount(bank) << " practice items, report store of "
         << storedResults << " results" << std::endl;
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen platform's notes on every shown window would bury the figures.
     const QtMessageHandler previousHandler =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    int argc = 1;
-    char name[] = "quarnell_bench";
-    char* argv[] = {name, nullptr};
-    QApplication qt(argc, argv);
-    applyShellStyle(qt);
+    BenchApplication application;
+    applyShellStyle(application.qt());
     // Opening the builder shows no message.
     FailingMessageBoxes messages;
     QtSettingsStore settings;
