@@ -27,6 +27,7 @@
 #include "testing/ui/TypedKey.h"
 #include "util/MarkNumbers.h"
 #include "util/TextTrim.h"
+#include "util/ui/ButtonRow.h"
 #include "util/ui/ShellStyle.h"
 
 namespace quarnell {
@@ -43,13 +44,6 @@ QLabel* namedLabel(const QString& text, const QString& name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
-}
-
-QPushButton* namedButton(const QString& caption, const char* name, QWidget* parent) {
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(QLatin1String(name));
-    made->setMinimumWidth(92);
-    return made;
 }
 
 // Boxes that hold a number: what cannot be typed cannot be pasted either.
@@ -202,9 +196,9 @@ QWidget* frmCustomize::buildTotals() {
 QWidget* frmCustomize::buildButtons() {
     auto* fraButton = new QWidget(this);
     fraButton->setObjectName(QStringLiteral("fraButton"));
-    QPushButton* cmdClear = namedButton(QStringLiteral("&Reset"), "cmdClear", fraButton);
-    QPushButton* cmdOk = namedButton(QStringLiteral("&OK"), "cmdOk", fraButton);
-    QPushButton* cmdCancel = namedButton(QStringLiteral("&Cancel"), "cmdCancel", fraButton);
+    QPushButton* cmdClear = footButton(QStringLiteral("&Reset"), "cmdClear", fraButton);
+    QPushButton* cmdOk = footButton(QStringLiteral("&OK"), "cmdOk", fraButton);
+    QPushButton* cmdCancel = footButton(QStringLiteral("&Cancel"), "cmdCancel", fraButton);
     cmdOk->setDefault(true);
     connect(cmdClear, &QPushButton::clicked, this, &frmCustomize::cmdClear_Click);
     connect(cmdOk, &QPushButton::clicked, this, &frmCustomize::cmdOk_Click);
