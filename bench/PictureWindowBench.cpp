@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "BenchApplication.h"
 #include "BenchDesktop.h"
 #include "Comparison.h"
 #include "ScratchFolder.h"
@@ -166,12 +167,8 @@ TimedStep bareDialog(const std::filesystem::path& pictures, bool diagram, int pi
 }  // namespace
 
 bool runPictureWindowBench(int rounds, std::ostream& out) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "quarnell_bench";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-    applyShellStyle(application);
+    BenchApplication application;
+    applyShellStyle(application.qt());
 
     ScratchFolder scratch;
     const std::filesystem::path pictures = scratch.path() / "Images" / "QuestionImage";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BankGenerator.h"
+#include "BenchApplication.h"
 #include "BenchDesktop.h"
 #include "Comparison.h"
 #include "LoadedContent.h"
@@ -29,12 +30,7 @@ constexpr int kPracticeSeed = 2;
 }  // namespace
 
 bool runReviewBench(int itemCount, int answerCount, int rounds, std::ostream& out) {
-    // The review windows need an application, on the offscreen platform unless one is chosen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "quarnell_bench";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
+    const BenchApplication application;
     ScratchFolder scratch;
     BankGenerator(itemCount).write(scratch.path());
     const std::unique_ptr<AppState> app = loadContent(scratch.path());
@@ -65,10 +61,10 @@ bool runReviewBench(int itemCount, int answerCount, int rounds, std::ostream& ou
         }
         return restored;
     };
-    const Comparison comparison = compareTimes(
-        "answer review through " + std::to_string(answerCount) + " questions, " +
-            std::to_string(itemCount) + " items",
-        rounds, kTarget, review, models);
+    const Comparison comparison =
+        compareTimes("answer review through " + std::to_string(answerCount) + " questions, " +
+                         std::to_string(itemCount) + " items",
+                     rounds, kTarget, review, models);
     out << comparison << std::endl;
     return comparison.met();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchApplication.h"
 #include "Comparison.h"
 #include "app/AppState.h"
 #include "platform/Platform.h"
@@ -205,19 +206,10 @@ Comparison compareOpening(Bench& bench, int rounds) {
         });
 }
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "quarnell_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
-
 }  // namespace
 
 bool runSimulatorBench(int rounds, std::ostream& out) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    application();
+    const BenchApplication application;
     Bench bench;
     if (!bench.question.initializeQuestion(simulationItem())) {
         out << "the bench's simulation item is not read" << std::endl;

@@ -10,6 +10,7 @@
 
 #include "BankCheck.h"
 #include "BankGenerator.h"
+#include "CustomizeBench.h"
 #include "HeapCounter.h"
 #include "LoadedContent.h"
 #include "MemoryBench.h"
@@ -30,6 +31,8 @@ constexpr std::string_view kUsage =
     "  startup [N ...]     start-up content path against its floor (1000 10000 50000 items)\n"
     "  memory [N ...]      heap after loading against the bare parse (1000 10000 50000 items)\n"
     "  save [RESULTS]      saving a result into a store of RESULTS results (1000)\n"
+    "  customize [ITEMS]   opening the customized exam on ITEMS practice items (5000) and a\n"
+    "                      report store of 1000 results, against parsing both once\n"
     "  paint               process start to start page painted, 10000 items, against a bare\n"
     "                      window of about 60 widgets plus the content floor\n"
     "  windows             the picture-question windows opened and painted (2,000 x 1,500\n"
@@ -104,10 +107,11 @@ int run(const Arguments& arguments) {
     const bool all = command.empty();
     std::vector<int> counts;
     if ((!all && command != "startup" && command != "memory" && command != "save" &&
-         command != "paint" && command != "windows" &&
-         command != "simulator" && command != "review") ||
+         command != "paint" && command != "windows" && command != "simulator" &&
+         command != "review" && command != "customize") ||
         !toCounts(arguments.operands, counts) || (all && !counts.empty()) ||
-        ((command == "save" || command == "review") && counts.size() > 1)) {
+        ((command == "save" || command == "review" || command == "customize") &&
+         counts.size() > 1)) {
         std::cerr << kUsage;
         return kUsageError;
     }
@@ -121,6 +125,10 @@ int run(const Arguments& arguments) {
     if (all || command == "memory") met = runMemoryBench(sizes, std::cout) && met;
     if (all || command == "save")
         met = runSaveBench(storedResults, arguments.rounds, std::cout) && met;
+    if (all || command == "customize") {
+        const int practiceItems = command == "customize" && !counts.empty() ? counts.front() : 5000;
+        met = runCustomizeBench(practiceItems, 1000, arguments.rounds, std::cout) && met;
+    }
     if (all || command == "paint")
         met = runStartupPaintBench(10000, arguments.rounds, std::cout) && met;
     if (all || command == "windows")

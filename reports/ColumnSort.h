@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,11 +12,14 @@ namespace quarnell {
 
 // The header-click sorting of a report-style list: columns count from 1; an icon column sorts
 // by the hidden key column behind it; a second click on the same column reverses the order; the
-// question-number column switches sorting off, so the rows return to question order.
+// question-number column switches sorting off, so the rows return to question order. Columns
+// of whole numbers (marks, percentages) sort by their value, so 20 comes before 100.
 class ColumnSort {
   public:
-    ColumnSort(std::map<int, int> sortsBy, int unsortedColumn)
-        : sortsBy_(std::move(sortsBy)), unsortedColumn_(unsortedColumn) {}
+    ColumnSort(std::map<int, int> sortsBy, int unsortedColumn, std::set<int> numberColumns = {})
+        : sortsBy_(std::move(sortsBy)),
+          unsortedColumn_(unsortedColumn),
+          numberColumns_(std::move(numberColumns)) {}
 
     void click(int column);
     // The objective-wise list's rule: every click reverses the order, whatever column was sorted
@@ -27,23 +31,30 @@ class ColumnSort {
     bool ascending() const { return ascending_; }
 
     // The rows in list order: as given when sorting is off, otherwise by the text of the sort
-    // column (letter case ignored); rows with equal text keep their order.
+    // column (letter case ignored, numbers by value); rows with equal keys keep their order.
     template <class Row, class TextOf>
     void arrange(std::vector<Row>& rows, TextOf textOf) const {
         if (!sorted_) return;
+        const bool numbers = numberColumns_.contains(sortColumn_);
+        const auto before = [numbers](std::string_view left, std::string_view right) {
+            return numbers ? numberBefore(left, right) : textBefore(left, right);
+        };
         std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
             const std::string left = textOf(a, sortColumn_);
             const std::string right = textOf(b, sortColumn_);
-            return ascending_ ? textBefore(left, right) : textBefore(right, left);
+            return ascending_ ? before(left, right) : before(right, left);
         });
     }
 
     // Text order of a list view: letter case ignored.
     static bool textBefore(std::string_view left, std::string_view right);
+    // Whole numbers by value; a text that is no number comes after every number, in text order.
+    static bool numberBefore(std::string_view left, std::string_view right);
 
   private:
     std::map<int, int> sortsBy_;
     int unsortedColumn_;
+    std::set<int> numberColumns_;
     int lastColumn_ = 0;
     int sortColumn_ = 0;
     bool sorted_ = false;

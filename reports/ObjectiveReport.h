@@ -43,7 +43,7 @@ class ObjectiveReport {
   private:
     std::vector<ObjectiveTotal> totals_;
     ScoreSummary summary_;
-    ColumnSort sort_{{}, 0};
+    ColumnSort sort_{{}, 0, {2, 3, 4}};
 };
 
 }  // namespace quarnell

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
+#include <cstring>
+#include <map>
+#include <unordered_set>
+#include <utility>
 
 namespace quarnell {
 
@@ -18,21 +21,39 @@ std::string upperCased(std::string_view text) {
     return upper;
 }
 
-// isUnique: the value is not yet in the list, compared in upper case.
-void addIfUnique(std::vector<std::string>& list, std::string_view value) {
-    const std::string upper = upperCased(value);
-    const bool listed = std::any_of(list.begin(), list.end(), [&](const std::string& entry) {
-        return upperCased(entry) == upper;
-    });
-    if (!listed) list.emplace_back(value);
-}
-
-std::set<std::string, std::less<>> answeredQuestionIds(const pugi::xml_document& reportStore) {
-    std::set<std::string, std::less<>> ids;
-    for (const pugi::xpath_node answer : reportStore.select_nodes("//Your_Answer")) {
-        ids.emplace(answer.node().attribute("QID").value());
+// A list of distinct values in first-seen order, letter case ignored (isUnique). Each spelling
+// is upper-cased once, however many items repeat it.
+class DistinctList {
+  public:
+    explicit DistinctList(std::vector<std::string>& list) : list_(list) {
+        for (const std::string& entry : list_) upperSeen_.insert(upperCased(entry));
     }
-    return ids;
+    void add(std::string_view value) {
+        if (!spellingsSeen_.insert(value).second) return;
+        if (upperSeen_.insert(upperCased(value)).second) list_.emplace_back(value);
+    }
+
+  private:
+    std::vector<std::string>& list_;
+    std::unordered_set<std::string_view> spellingsSeen_;
+    std::unordered_set<std::string> upperSeen_;
+};
+
+// The QIDs of every saved answer, at any depth of the store, found in one walk. The texts stay
+// in the store document.
+std::unordered_set<std::string_view> answeredQuestionIds(const pugi::xml_document& reportStore) {
+    struct Walker : pugi::xml_tree_walker {
+        std::unordered_set<std::string_view> ids;
+        bool for_each(pugi::xml_node& node) override {
+            if (std::strcmp(node.name(), "Your_Answer") == 0) {
+                ids.emplace(node.attribute("QID").value());
+            }
+            return true;
+        }
+    } walker;
+    pugi::xml_node store = reportStore.root();
+    store.traverse(walker);
+    return std::move(walker.ids);
 }
 
 bool holds(pugi::xml_node item, std::string_view objective, std::string_view level) {
@@ -74,29 +95,30 @@ CustomExamPool::CustomExamPool(const pugi::xml_document& questionBank,
 void CustomExamPool::insertAttemptedTags(const pugi::xml_document& reportStore) {
     const auto answered = answeredQuestionIds(reportStore);
     for (pugi::xml_node item : pool_.first_child().children("item")) {
-        const bool attempted = answered.contains(std::string_view(item.attribute("ident").value()));
+        const bool attempted = answered.contains(item.attribute("ident").value());
         item.append_child("attempted").append_attribute("value") = attempted ? "true" : "false";
     }
 }
 
 void CustomExamPool::loadTopicLevel() {
     for (const std::string_view level : kFixedLevels) levels_.emplace_back(level);
+    DistinctList objectives(objectives_);
+    DistinctList levels(levels_);
+    // The items of each exact topic and level, counted in the same pass.
+    std::map<std::pair<std::string_view, std::string_view>, int> counts;
     for (const pugi::xml_node item : pool_.first_child().children("item")) {
-        addIfUnique(objectives_, item.attribute("topic").value());
-        addIfUnique(levels_, item.attribute("level").value());
+        const std::string_view topic = item.attribute("topic").value();
+        const std::string_view level = item.attribute("level").value();
+        objectives.add(topic);
+        levels.add(level);
+        ++counts[{topic, level}];
     }
     for (const std::string& level : levels_) {
         for (const std::string& objective : objectives_) {
-            cells_.push_back({objective, level, availableFor(objective, level)});
+            const auto count = counts.find({objective, level});
+            cells_.push_back({objective, level, count == counts.end() ? 0 : count->second});
         }
     }
-}
-
-int CustomExamPool::availableFor(std::string_view objective, std::string_view level) const {
-    const auto items = pool_.first_child().children("item");
-    return static_cast<int>(std::count_if(items.begin(), items.end(), [&](pugi::xml_node item) {
-        return holds(item, objective, level);
-    }));
 }
 
 pugi::xml_node CustomExamPool::createCustomXML(const std::vector<int>& wanted,

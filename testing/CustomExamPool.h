@@ -49,7 +49,6 @@ class CustomExamPool {
   private:
     void insertAttemptedTags(const pugi::xml_document& reportStore);
     void loadTopicLevel();
-    int availableFor(std::string_view objective, std::string_view level) const;
     void appendQuestions(const PoolCell& cell, int count, pugi::xml_node container);
 
     pugi::xml_document pool_;

@@ -35,6 +35,13 @@ ExamLaunch ExamLaunch::of(ExamKind kind, int16_t practiceNumber) {
     return launch;
 }
 
+ExamLaunch ExamLaunch::customized() {
+    ExamLaunch launch;
+    launch.examType = "Customized Test";
+    launch.caption = launch.examType;
+    return launch;
+}
+
 pugi::xml_node ExamLaunch::assessment(const AppState& app) const {
     if (kind == ExamKind::Practice) return app.contentStore.getPracticeQuestionXML(practiceNumber);
     return app.contentStore.getQuestionXML(examType);

@@ -24,6 +24,9 @@ struct ExamLaunch {
     bool reloadsAnswerBank = false;
 
     static ExamLaunch of(ExamKind kind, int16_t practiceNumber = 0);
+    // The exam the candidate composes: "Customized Test", scored against the answer bank, with
+    // no instructions. Its assessment and minutes come from the builder, not from this launch.
+    static ExamLaunch customized();
 
     // The assessment of this exam in the question bank, or an empty node when there is none.
     pugi::xml_node assessment(const AppState& app) const;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "app/ui/ExamWindows.h"
 #include "app/ui/MDImain.h"
 #include "app/ui/frmSplash.h"
 #include "content/ContentError.h"
@@ -64,7 +63,6 @@ void ApplicationStart::loadBankWithWaitCursor() {
 
 void ApplicationStart::openApplication() {
     main_ = std::make_unique<MDImain>(app_, platform_);
-    main_->setExamLauncher(std::make_unique<ExamWindows>(app_, platform_, *main_));
     main_->createMenu();
     main_->enableTestChoices();
     // Without a window manager to maximise it, the window still covers the screen.

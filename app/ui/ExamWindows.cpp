@@ -8,14 +8,20 @@
 #include "content/ContentError.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/frmReport.h"
+#include "testing/QuizSettings.h"
+#include "testing/ui/frmCustomize.h"
 #include "testing/ui/frmInstructions.h"
 #include "testing/ui/frmQuestion.h"
+#include "testing/ui/frmQuiz.h"
+#include "testing/ui/frmQuizSetting.h"
 #include "util/ui/ContentErrorBox.h"
 
 namespace quarnell {
 
 ExamWindows::ExamWindows(AppState& app, Platform& platform, MDImain& main)
-    : ExamLauncher(app, platform), main_(main) {}
+    : app_(app), platform_(platform), main_(main) {}
+
+ExamWindows::~ExamWindows() = default;
 
 void ExamWindows::startTrialTest() { start(ExamLaunch::of(ExamKind::Trial)); }
 
@@ -26,6 +32,53 @@ void ExamWindows::startPracticeTest(int16_t number) {
 }
 
 void ExamWindows::startFinalTest() { start(ExamLaunch::of(ExamKind::Final)); }
+
+void ExamWindows::startCustomizedTest() {
+    app_.bAnswersInItems = false;
+    main_.setTestMenus(false);
+    frmCustomize builder(app_, platform_, &main_);
+    main_.showStartPage();
+    if (builder.exec() != QDialog::Accepted) {
+        main_.setTestMenus(true);
+        return;
+    }
+    const ExamLaunch launch = ExamLaunch::customized();
+    app_.strTestType = launch.examType;
+    const pugi::xml_node assessment = builder.createCustomXML(customExam_);
+    runExam(launch, assessment, builder.minutes());
+}
+
+void ExamWindows::startQuiz() {
+    app_.bAnswersInItems = true;
+    if (!quizLoaded()) {
+        platform_.messages.inform(kNoQuizMessage, app_.strAppTitle, PromptIcon::Information);
+        main_.showStartPage();
+        return;
+    }
+    main_.m_bCancel = false;
+    const QuizSettings offered(app_.contentStore.domQuiz());
+    frmQuizSetting settings(app_, platform_, offered, &main_);
+    main_.showStartPage();
+    if (settings.exec() != QDialog::Accepted) return;
+    runQuiz(settings.MyQuizTopic(), settings.MyQuizTime());
+}
+
+// A quiz file that does not parse says so ("qe2") before the quiz is refused.
+bool ExamWindows::quizLoaded() {
+    try {
+        return app_.contentStore.loadQuiz(app_.objCrypt, app_.folder, app_.product.encryption);
+    } catch (const ContentError& error) {
+        showContentError(platform_.messages, app_.system, app_.strAppTitle, error);
+        return false;
+    }
+}
+
+void ExamWindows::runQuiz(const std::string& objective, int16_t secondsPerQuestion) {
+    auto* quiz = new frmQuiz(app_, platform_, &main_);
+    quiz->MyQuizTopic = objective;
+    quiz->MyQuizTime = secondsPerQuestion;
+    startRun(quiz, [quiz] { quiz->startQuiz(); });
+}
 
 void ExamWindows::start(const ExamLaunch& launch) {
     // The flag decides how every question of the exam is scored, so it is set before any is made.
@@ -62,6 +115,7 @@ bool ExamWindows::instructionsAccepted(const ExamLaunch& launch) {
     main_.m_bCancel = false;
     if (!frmInstructions::shouldShow(platform_.settings, launch.instructionsKey)) return true;
     frmInstructions instructions(app_, platform_, main_.m_bCancel, &main_);
+    main_.attachGuard(instructions.webInstructions());
     instructions.ShowInstr(launch.instructionsHeading());
     instructions.exec();
     if (!main_.m_bCancel) return true;
@@ -72,40 +126,46 @@ bool ExamWindows::instructionsAccepted(const ExamLaunch& launch) {
 void ExamWindows::runExam(const ExamLaunch& launch, pugi::xml_node assessment, int16_t minutes) {
     // The runner takes its caption when it is made.
     app_.strTestCaption = launch.caption;
-    main_.setTestMenus(false);
-    main_.disableExamMenus();
     auto* runner = new frmQuestion(app_, platform_, &main_);
     runner->Label4()->setText(toQString(launch.runnerLabel()));
+    startRun(runner, [runner, &launch, assessment, minutes] {
+        runner->setTestEnvironment(assessment, launch.examType, minutes);
+    });
+}
+
+void ExamWindows::startRun(RunnerWindow* runner, const std::function<void()>& start) {
+    main_.setTestMenus(false);
+    main_.disableExamMenus();
     connectRunner(runner);
     runner_ = runner;
     try {
-        runner->setTestEnvironment(assessment, launch.examType, minutes);
+        start();
     } catch (const ContentError& error) {
-        // An item without a question class: the exam cannot be taken, the program goes on.
+        // An item that cannot become a question: the run cannot be taken, the program goes on.
         delete runner;
         main_.setTestMenus(true);
         showContentError(platform_.messages, app_.system, app_.strAppTitle, error);
         main_.showStartPage();
         return;
     }
-    // With no time on the clock the exam may already have ended before its window showed.
+    // With no time on the clock the run may already have ended before its window showed.
     if (runner_) main_.showChild(runner);
 }
 
-void ExamWindows::connectRunner(frmQuestion* runner) {
-    QObject::connect(runner, &frmQuestion::testClosed, &main_, [this, runner] {
+void ExamWindows::connectRunner(RunnerWindow* runner) {
+    QObject::connect(runner, &RunnerWindow::testClosed, &main_, [this, runner] {
         runner_ = nullptr;
         main_.setTestMenus(true);
         main_.dismissChild(runner);
     });
-    QObject::connect(runner, &frmQuestion::startPageRequested, &main_,
+    QObject::connect(runner, &RunnerWindow::startPageRequested, &main_,
                      [this] { main_.showStartPage(); });
-    QObject::connect(runner, &frmQuestion::reportRequested, &main_,
+    QObject::connect(runner, &RunnerWindow::reportRequested, &main_,
                      [this](const QString& resultDocument, const QString& reportTitle) {
                          showReport(resultDocument, reportTitle);
                      });
-    QObject::connect(runner, &frmQuestion::reportSaved, &main_, &MDImain::enableReportMenus);
-    QObject::connect(runner, &frmQuestion::viewGuardTriggered, &main_, &MDImain::showGuardMenu);
+    QObject::connect(runner, &RunnerWindow::reportSaved, &main_, &MDImain::enableReportMenus);
+    QObject::connect(runner, &RunnerWindow::viewGuardTriggered, &main_, &MDImain::showGuardMenu);
 }
 
 void ExamWindows::showReport(const QString& resultDocument, const QString& reportTitle) {

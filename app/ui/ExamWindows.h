@@ -3,7 +3,10 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <pugixml.hpp>
+#include <string>
+#include <string_view>
 
 #include "app/ui/ExamLauncher.h"
 #include "testing/ExamLaunch.h"
@@ -11,20 +14,25 @@
 namespace quarnell {
 
 class MDImain;
-class frmQuestion;
+class RunnerWindow;
 
-// Takes the Trial, Diagnostic, Practice and Final exams from the start to their report: the
-// common opening (answer bank, repeat question, instructions), the test runner in the main
-// window, and the report window when the candidate finishes to see it. The customized exam and
-// the quiz are still announced as coming.
+// Takes every kind of exam from the start to its report: the common opening of the Trial,
+// Diagnostic, Practice and Final exams (answer bank, repeat question, instructions), the
+// customized-exam builder, the quiz settings, the runner or the quiz in the main window, and the
+// report window when the candidate finishes to see it.
 class ExamWindows : public ExamLauncher {
   public:
     ExamWindows(AppState& app, Platform& platform, MDImain& main);
+    ~ExamWindows() override;
 
     void startTrialTest() override;
     void startDiagnosticTest() override;
     void startPracticeTest(int16_t number) override;
+    void startCustomizedTest() override;
+    void startQuiz() override;
     void startFinalTest() override;
+
+    static constexpr std::string_view kNoQuizMessage = "No quiz is currently available.";
 
   private:
     void start(const ExamLaunch& launch);
@@ -33,12 +41,21 @@ class ExamWindows : public ExamLauncher {
     bool takesItAgain(const ExamLaunch& launch);
     bool instructionsAccepted(const ExamLaunch& launch);
     void runExam(const ExamLaunch& launch, pugi::xml_node assessment, int16_t minutes);
-    void connectRunner(frmQuestion* runner);
+    bool quizLoaded();
+    void runQuiz(const std::string& objective, int16_t secondsPerQuestion);
+    // Shows the window of a run that started; one that could not start (a content error) goes,
+    // with its message, and the start page comes back.
+    void startRun(RunnerWindow* runner, const std::function<void()>& start);
+    void connectRunner(RunnerWindow* runner);
     void showReport(const QString& resultDocument, const QString& reportTitle);
 
+    AppState& app_;
+    Platform& platform_;
     MDImain& main_;
-    // The runner of the exam under way; empty once it has ended.
-    QPointer<frmQuestion> runner_;
+    // The exam or quiz under way; empty once it has ended.
+    QPointer<RunnerWindow> runner_;
+    // The assessment the candidate composed, read by the runner until its exam ends.
+    pugi::xml_document customExam_;
 };
 
 }  // namespace quarnell

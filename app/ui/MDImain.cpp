@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QStackedWidget>
 
+#include "app/ui/ExamWindows.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLogout.h"
 #include "app/ui/frmweb.h"
@@ -38,7 +39,7 @@ MDImain::MDImain(AppState& app, Platform& platform, QWidget* parent)
     : QMainWindow(parent),
       app_(app),
       platform_(platform),
-      launcher_(std::make_unique<ExamLauncher>(app, platform)),
+      launcher_(std::make_unique<ExamWindows>(app, platform, *this)),
       endProgram_([] { QCoreApplication::exit(0); }) {
     setObjectName(QStringLiteral("MDImain"));
     setWindowTitle(toQString(app.strAppTitle));

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +14,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QKeyEvent>
 
 #include "platform/ui/QtText.h"
 #include "questions/clsFillBlanks.h"
@@ -121,6 +121,26 @@ ChoicePanel::ChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Choices"),
     column->setSpacing(10);
     column->addWidget(lblAnswer_);
     column->addWidget(frame13_, 1);
+}
+
+clsQuestion::Shown ChoicePanel::showChoices(clsQuestion& question) {
+    setTitle(QStringLiteral("Choices"));
+    const clsQuestion::Shown shown = question.show();
+    if (auto* single = dynamic_cast<clsSingleChoice*>(&question)) {
+        showSingleChoice(*single);
+        setPrompt(toQString(single->answerPrompt()));
+    } else if (auto* multiple = dynamic_cast<clsMultipleChoice*>(&question)) {
+        showMultipleChoice(*multiple);
+        setTitle(title() + toQString(multiple->choicesCaptionSuffix()));
+        setPrompt(toQString(multiple->answerPrompt()));
+    } else if (auto* fill = dynamic_cast<clsFillBlanks*>(&question)) {
+        showFillBlanks(*fill);
+        setPrompt(toQString(fill->answerPrompt()));
+    } else {
+        clear();
+        setPrompt(QString());
+    }
+    return shown;
 }
 
 void ChoicePanel::showSingleChoice(clsSingleChoice& question) {

@@ -38,6 +38,10 @@ class ChoicePanel : public QGroupBox {
     void showSingleChoice(clsSingleChoice& question);
     void showMultipleChoice(clsMultipleChoice& question);
     void showFillBlanks(clsFillBlanks& question);
+    // A single choice, multiple choice or fill-in-the-blanks question under the title
+    // "Choices" with its prompt; any other kind leaves the panel empty. The question restores
+    // its saved answer; the outcome says whether it could.
+    clsQuestion::Shown showChoices(clsQuestion& question);
     // An interactive kind: only the button, which opens the kind's own window.
     void showInteractive(const QString& caption);
     // The "Correct Answer" button (`cmdCorrectAnswer`) beside the interactive button.

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "platform/ui/HtmlView.h"
 #include "testing/QuestionKind.h"
@@ -27,6 +28,8 @@ QuestionCard::QuestionCard(Shell& shell, QWidget* parent) : QFrame(parent) {
     column->setSpacing(8);
     column->addWidget(web_, 1);
     column->addLayout(viewers_);
+    connect(web_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { cmdExhibit_->setEnabled(questionShown_ && web_->overflows()); });
 }
 
 void QuestionCard::addViewerButton(QPushButton* button) {
@@ -38,8 +41,15 @@ void QuestionCard::showViewerStates(const clsQuestion& question) {
     const QuestionKind kind = kindOf(question);
     const bool pictureShownElsewhere =
         kind == QuestionKind::HotSpot || kind == QuestionKind::DiagramDragDrop;
+    questionShown_ = true;
     cmdImage_->setEnabled(!question.showPicture.empty() && !pictureShownElsewhere);
     cmdExhibit_->setEnabled(web_->overflows());
+}
+
+void QuestionCard::clearViewerStates() {
+    questionShown_ = false;
+    cmdImage_->setEnabled(false);
+    cmdExhibit_->setEnabled(false);
 }
 
 }  // namespace quarnell

@@ -24,15 +24,18 @@ class QuestionCard : public QFrame {
     // Another viewer button, after the others.
     void addViewerButton(QPushButton* button);
     // Once the page shows the question: its picture can be viewed unless the kind shows it in
-    // its own window (hot spot, diagram drag-and-drop), the full question when the page
-    // overflows.
+    // its own window (hot spot, diagram drag-and-drop), the full question while the page
+    // overflows, also after a resize.
     void showViewerStates(const clsQuestion& question);
+    // While no question is on the page: neither viewer is offered.
+    void clearViewerStates();
 
   private:
     HtmlView* web_;
     QPushButton* cmdImage_;
     QPushButton* cmdExhibit_;
     QHBoxLayout* viewers_;
+    bool questionShown_ = false;
 };
 
 }  // namespace quarnell

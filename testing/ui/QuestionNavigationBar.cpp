@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "platform/ui/QtText.h"
-#include "testing/DigitEntry.h"
 #include "testing/QuestionNavigation.h"
 #include "testing/ui/QuestionWindowStyle.h"
+#include "testing/ui/TypedKey.h"
 
 namespace quarnell {
 
@@ -54,19 +54,9 @@ bool QuestionNavigationBar::eventFilter(QObject* watched, QEvent* event) {
     // The number box takes digits (three at most) and Backspace; keys that type nothing (Enter
     // for Go, Tab, the arrows) pass.
     if (watched == txtQuestionNO_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        const bool typesCharacter = !typed.isEmpty() && typed.front().isPrint();
-        char character = '\0';
-        if (key->key() == Qt::Key_Backspace) {
-            character = kBackspace;
-        } else if (typesCharacter) {
-            character = typed.front().toLatin1();
-        } else {
-            return QFrame::eventFilter(watched, event);
-        }
-        if (!QuestionNavigation::acceptsQuestionNumberKey(toStdString(txtQuestionNO_->text()),
-                                                          character)) {
+        const std::optional<char> typed = typedCharacter(*static_cast<QKeyEvent*>(event));
+        if (typed && !QuestionNavigation::acceptsQuestionNumberKey(
+                         toStdString(txtQuestionNO_->text()), *typed)) {
             return true;
         }
     }

@@ -40,6 +40,7 @@ QString questionWindowStyleSheet(const QString& windowName) {
                "#Frame2 #cmdNext:hover, #Frame2 #cmdBack:hover { background: #4e66a6; }"
                "#Frame2 #cmdNext:pressed, #Frame2 #cmdBack:pressed { background: %2; }"
                "#Frame2 #cmdNext:focus, #Frame2 #cmdBack:focus { border: 2px solid %3; }"
+               "#Frame2 #cmdNext:disabled { background: #c9cfdc; }"
                "#Frame4 #cmdFinish { background: %3; color: #21252e; border: none;"
                "  font-weight: bold; }"
                "#Frame4 #cmdFinish:hover { background: #f5c25c; }"

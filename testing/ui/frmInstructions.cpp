@@ -8,6 +8,7 @@
 
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
+#include "util/ui/ButtonRow.h"
 #include "util/ui/CaptionWording.h"
 
 namespace quarnell {
@@ -39,15 +40,11 @@ frmInstructions::frmInstructions(AppState& app, Platform& platform, bool& cancel
     dontShowAgain_->setObjectName(QStringLiteral("Check1"));
     connect(dontShowAgain_, &QCheckBox::clicked, this, &frmInstructions::storeChoice);
 
-    start_ = new QPushButton(QStringLiteral("&OK"), this);
-    start_->setObjectName(QStringLiteral("cmdStartTest"));
+    start_ = footButton(QStringLiteral("&OK"), "cmdStartTest", this);
     start_->setDefault(true);
-    start_->setMinimumWidth(92);
     connect(start_, &QPushButton::clicked, this, &frmInstructions::accept);
 
-    cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel_->setObjectName(QStringLiteral("cmdCancel"));
-    cancel_->setMinimumWidth(92);
+    cancel_ = footButton(QStringLiteral("&Cancel"), "cmdCancel", this);
     connect(cancel_, &QPushButton::clicked, this, &frmInstructions::reject);
 
     auto* buttonBar = new QWidget(this);

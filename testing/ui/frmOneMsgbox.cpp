@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/ui/QtText.h"
+#include "util/ui/ButtonRow.h"
 #include "util/ui/ShellStyle.h"
 
 namespace quarnell {
@@ -36,13 +37,6 @@ QPixmap questionBadge(qreal pixelRatio) {
     return badge;
 }
 
-QPushButton* makeButton(const QString& caption, const char* objectName, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setMinimumWidth(92);
-    return button;
-}
-
 }  // namespace
 
 frmOneMsgbox::frmOneMsgbox(AppState& app, Platform&, QWidget* parent)
@@ -67,8 +61,8 @@ frmOneMsgbox::frmOneMsgbox(AppState& app, Platform&, QWidget* parent)
     promptFont.setPointSizeF(promptFont.pointSizeF() + 1);
     prompt_->setFont(promptFont);
 
-    yes_ = makeButton(QStringLiteral("&Yes"), "cmdYes", this);
-    no_ = makeButton(QStringLiteral("&No"), "cmdNo", this);
+    yes_ = footButton(QStringLiteral("&Yes"), "cmdYes", this);
+    no_ = footButton(QStringLiteral("&No"), "cmdNo", this);
     yes_->setDefault(true);
     connect(yes_, &QPushButton::clicked, this, [this] { answer(kReplyYes); });
     connect(no_, &QPushButton::clicked, this, [this] { answer(kReplyNo); });

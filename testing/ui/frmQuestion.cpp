@@ -1,42 +1,28 @@
 #include "testing/ui/frmQuestion.h"
 
 #include <QBoxLayout>
-#include <QCloseEvent>
-#include <QComboBox>
 #include <QFrame>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTreeWidget>
 #include <utility>
 
 #include "app/ui/HeaderStrip.h"
-#include "app/ui/MDImain.h"
-#include "content/ReportStore.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "questions/QuestionFactory.h"
 #include "questions/QuestionPicture.h"
-#include "questions/clsFillBlanks.h"
-#include "questions/clsMultipleChoice.h"
-#include "questions/clsSingleChoice.h"
 #include "simulation/clsSimulation.h"
-#include "testing/FinishChoices.h"
 #include "testing/ui/ChoicePanel.h"
+#include "testing/ui/InteractiveWindows.h"
 #include "testing/ui/QuestionCard.h"
-#include "testing/ui/QuestionPane.h"
 #include "testing/ui/QuestionNavigationBar.h"
 #include "testing/ui/QuestionWindowStyle.h"
 #include "testing/ui/ReviewList.h"
-#include "testing/ui/frmExhibit.h"
 #include "testing/ui/frmImage2.h"
-#include "testing/ui/InteractiveWindows.h"
-#include "testing/ui/frmQueOptbox.h"
 #include "util/CaptionRule.h"
 #include "util/TextFile.h"
 #include "util/ui/CaptionWording.h"
@@ -58,20 +44,10 @@ QPixmap loadPicture(const AppState& app, std::string_view path) {
 }  // namespace
 
 frmQuestion::frmQuestion(AppState& app, Platform& platform, QWidget* parent)
-    : QWidget(parent),
-      app_(app),
-      platform_(platform),
+    : RunnerWindow(app, platform, QStringLiteral("frmQuestion"), parent),
       markedPicture_(loadPicture(app, kMarkedPicture)),
       unmarkedPicture_(loadPicture(app, kUnmarkedPicture)) {
-    setObjectName(QStringLiteral("frmQuestion"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(questionWindowStyleSheet(objectName()));
-    setWindowIcon(QIcon(toQString(app.folder.resolve(MDImain::kIconPath).string())));
     app_.bReviewMode = false;
-
-    label4_ = new QLabel(QStringLiteral("Test"), this);
-    label4_->setObjectName(QStringLiteral("Label4"));
-    label4_->hide();
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -93,42 +69,19 @@ frmQuestion::~frmQuestion() {
 }
 
 QWidget* frmQuestion::buildBar() {
-    auto* frame4 = new QFrame(this);
-    frame4->setObjectName(QStringLiteral("Frame4"));
-    label6_ = new QLabel(frame4);
-    label6_->setObjectName(QStringLiteral("Label6"));
-    cmdMarkQuestion_ = new ClickableLabel(QString(), frame4);
+    cmdMarkQuestion_ = new ClickableLabel(QString(), this);
     cmdMarkQuestion_->setObjectName(QStringLiteral("cmdMarkQuestion"));
-    label2_ = new ClickableLabel(QStringLiteral("Mark "), frame4);
+    label2_ = new ClickableLabel(QStringLiteral("Mark "), this);
     label2_->setObjectName(QStringLiteral("Label2"));
-    cmdReview_ = questionWindowButton(kReviewCaption, "cmdReview", frame4);
-    cmdFinish_ = questionWindowButton(QStringLiteral("F&inish"), "cmdFinish", frame4);
-
-    auto* row = new QHBoxLayout(frame4);
-    row->setContentsMargins(20, 10, 20, 10);
-    row->setSpacing(8);
-    row->addWidget(label6_);
-    row->addStretch();
-    row->addWidget(cmdMarkQuestion_);
-    row->addWidget(label2_);
-    row->addSpacing(14);
-    row->addWidget(cmdReview_);
-    row->addWidget(cmdFinish_);
-    return frame4;
+    cmdReview_ = questionWindowButton(kReviewCaption, "cmdReview", this);
+    return buildBarWith({cmdMarkQuestion_, label2_, cmdReview_});
 }
 
 QWidget* frmQuestion::buildQuestionArea() {
     questionStack_ = new QStackedWidget(this);
     questionStack_->setObjectName(QStringLiteral("questionStack"));
 
-    auto* pane = new QuestionPane(platform_.shell, questionStack_);
-    fraShowQuestion_ = pane;
-    questionCard_ = pane->card();
-    web_ = pane->card()->web();
-    cmdImage_ = pane->card()->cmdImage();
-    cmdExhibit_ = pane->card()->cmdExhibit();
-    frame1_ = pane->frame1();
-
+    buildQuestionPage(questionStack_);
     fraReview_ = new ReviewList(questionStack_);
     auto* reviewPage = new QWidget(questionStack_);
     auto* reviewMargins = new QVBoxLayout(reviewPage);
@@ -153,13 +106,6 @@ QWidget* frmQuestion::buildNavigation() {
     return frame2;
 }
 
-QLabel* frmQuestion::buildClock() {
-    lblRemainingTime_ = new QLabel(this);
-    lblRemainingTime_->setObjectName(QStringLiteral("lblRemainingTime"));
-    lblRemainingTime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return lblRemainingTime_;
-}
-
 void frmQuestion::connectControls() {
     connect(cmdNext_, &QPushButton::clicked, this, &frmQuestion::cmdNext_Click);
     connect(cmdBack_, &QPushButton::clicked, this, &frmQuestion::cmdBack_Click);
@@ -174,10 +120,6 @@ void frmQuestion::connectControls() {
     connect(fraReview_, &ReviewList::headerClicked, this, &frmQuestion::lvwReview_HeaderClick);
     connect(fraReview_, &ReviewList::questionChosen, this, &frmQuestion::lvwReview_Choose);
     connect(web_, &HtmlView::documentComplete, this, &frmQuestion::web_DocumentComplete);
-    // The full question is offered whenever the text does not fit, also after a resize.
-    connect(web_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-        cmdExhibit_->setEnabled(session_ && session_->current() && web_->overflows());
-    });
 }
 
 void frmQuestion::setTestEnvironment(pugi::xml_node myNode, std::string_view type,
@@ -185,15 +127,12 @@ void frmQuestion::setTestEnvironment(pugi::xml_node myNode, std::string_view typ
     QuestionList questions = buildQuestionList(app_, myNode);
     frame1_->clear();
     session_ = std::make_unique<TestSession>(std::move(questions), type, myNode);
-    unloaded_ = false;
     showCurrent();
     countdown_ = Countdown(TotalTime);
     ticker_ = platform_.makeTicker();
     ticker_->start(kClockInterval, [this] { Timer1_Timer(); });
     Timer1_Timer();
 }
-
-bool frmQuestion::requestClose() { return close(); }
 
 std::string frmQuestion::questionImageName(std::string_view showPicture) {
     const size_t dot = showPicture.find('.');
@@ -257,23 +196,7 @@ void frmQuestion::paintAnswerPart(clsQuestion& question) {
             break;
     }
     resetAllowed_ = true;
-    frame1_->setTitle(QStringLiteral("Choices"));
-    const clsQuestion::Shown shown = question.show();
-    if (auto* single = dynamic_cast<clsSingleChoice*>(&question)) {
-        frame1_->showSingleChoice(*single);
-        frame1_->setPrompt(toQString(single->answerPrompt()));
-    } else if (auto* multiple = dynamic_cast<clsMultipleChoice*>(&question)) {
-        frame1_->showMultipleChoice(*multiple);
-        frame1_->setTitle(frame1_->title() + toQString(multiple->choicesCaptionSuffix()));
-        frame1_->setPrompt(toQString(multiple->answerPrompt()));
-    } else if (auto* fill = dynamic_cast<clsFillBlanks*>(&question)) {
-        frame1_->showFillBlanks(*fill);
-        frame1_->setPrompt(toQString(fill->answerPrompt()));
-    } else {
-        frame1_->clear();
-        frame1_->setPrompt(QString());
-    }
-    showShownOutcome(shown);
+    showShownOutcome(frame1_->showChoices(question));
 }
 
 // The interactive kinds answer in their own window; the runner shows the text and the button.
@@ -283,12 +206,6 @@ void frmQuestion::showInteractive(clsQuestion& question, const QString& caption,
     frame1_->showInteractive(caption);
     frame1_->setPrompt(prompt);
     showShownOutcome(question.show());
-}
-
-void frmQuestion::showShownOutcome(clsQuestion::Shown outcome) {
-    if (outcome == clsQuestion::Shown::SavedAnswerUnreadable) {
-        inform(app_.system.message("re2"), PromptIcon::Error);
-    }
 }
 
 void frmQuestion::showNavigationStates() {
@@ -312,13 +229,9 @@ void frmQuestion::setTabOrder() {
 }
 
 void frmQuestion::web_DocumentComplete() {
-    cmdExhibit_->setEnabled(false);
-    cmdImage_->setEnabled(false);
-    const clsQuestion* question = session_ ? session_->current() : nullptr;
-    if (!question) return;
-    myQuestion_ = labelText(question->myQuestion());
-    web_->setPlainText(toQString(myQuestion_));
-    questionCard_->showViewerStates(*question);
+    questionCard_->clearViewerStates();
+    const clsQuestion* question = shownQuestion();
+    if (question) showQuestionText(*question);
 }
 
 // What the candidate does on the question -----------------------------------------------------
@@ -368,7 +281,7 @@ void frmQuestion::cmdPopUp_Click() {
             iReply = platform_.messages.ask(kPreviousResponseQuestion, app_.strAppTitle,
                                             PromptIcon::Information);
         }
-        const bool open = iReply == kReplyYes && !unloaded_;
+        const bool open = iReply == kReplyYes && !unloaded();
         iReply = 1;
         if (!open) return;
     }
@@ -392,17 +305,7 @@ void frmQuestion::cmdImage_Click() {
     imageViewer_->show();
 }
 
-void frmQuestion::cmdExhibit_Click() {
-    frmExhibit exhibit(app_, platform_, this);
-    exhibit_ = &exhibit;
-    connect(exhibit.web(), &HtmlView::guardTriggered, this, &frmQuestion::viewGuardTriggered);
-    exhibit.myQuestion = myQuestion_;
-    exhibit.myExplanation.clear();
-    exhibit.showString(toStdString(frmExhibit::plainTextMarkup(myQuestion_)));
-    exhibit.setWindowTitle(QStringLiteral("Question"));
-    const ModalScope modal(*this);
-    exhibit.exec();
-}
+void frmQuestion::cmdExhibit_Click() { openFullQuestion({}); }
 
 // Review list ----------------------------------------------------------------------------------
 
@@ -496,135 +399,19 @@ void frmQuestion::showClock() {
 // Finish -----------------------------------------------------------------------------------------
 
 void frmQuestion::cmdFinish_Click() {
-    if (!session_ || session_->finished()) return;
-    if (finishDialog_) {
-        // The clock ran out while the candidate had the dialog open: the exam ends with the
-        // report, and the dialog goes.
-        finishAndSeeReport();
-        if (finishDialog_) finishDialog_->reject();
-        return;
-    }
+    if (!session_) return;
     if (session_->reviewShown()) leaveReview();
-    for (;;) {
-        if (session_->timeOver()) informTimeOver();
-        askFinish();
-        if (session_->finished()) return;
-        switch (session_->finishStep(static_cast<int16_t>(MsgboxResp))) {
-            case finish_choices::Step::SeeReport:
-                finishAndSeeReport();
-                return;
-            case finish_choices::Step::SaveReport:
-                finishAndSaveReport();
-                return;
-            case finish_choices::Step::Discard:
-                finishAndDiscard();
-                return;
-            case finish_choices::Step::AskAgain:
-                continue;
-            case finish_choices::Step::GoOn:
-                return;
-        }
-    }
+    finishThroughDialog();
 }
 
-void frmQuestion::askFinish() {
-    MsgboxResp = finish_choices::kDialogOpen;
-    frmQueOptbox dialog(app_, platform_, this);
-    finishDialog_ = &dialog;
-    dialog.cmbMsgBox()->setVisible(true);
-    dialog.SetParent(*this, finish_choices::kPrompt);
-    for (const std::string_view entry : finish_choices::kEntries) {
-        dialog.cmbMsgBox()->addItem(toQString(entry));
-    }
-    dialog.cmbMsgBox()->setCurrentIndex(0);
-    const ModalScope modal(*this);
-    dialog.exec();
-}
+QString frmQuestion::reportTitle() const { return windowTitle() + QStringLiteral(" Report"); }
 
-void frmQuestion::finishAndSeeReport() {
-    const std::string result = session_->finish();
-    const QString reportTitle = windowTitle() + QStringLiteral(" Report");
-    unloadTest();
-    emit reportRequested(toQString(result), reportTitle);
-}
-
-void frmQuestion::finishAndSaveReport() {
-    const std::string result = session_->finish();
-    saveTestReport(result);
-    unloadTest();
-    emit startPageRequested();
-}
-
-void frmQuestion::finishAndDiscard() {
-    session_->finish();
-    unloadTest();
-    emit startPageRequested();
-}
-
-void frmQuestion::saveTestReport(std::string_view xml) {
-    const SaveResult saved = ReportStore(app_.folder).saveTestResult(xml);
-    if (!saved.message().empty()) inform(saved.message(), PromptIcon::Error);
-    if (saved.damagedStoreKeptAs) {
-        inform(damagedStoreNotice(*saved.damagedStoreKeptAs), PromptIcon::Information);
-    }
-    if (saved.enableReportMenus) emit reportSaved();
-}
-
-// The exam is over: the clock stops, every question forgets its answer, the viewers close.
-void frmQuestion::unloadTest() {
-    if (unloaded_) return;
-    unloaded_ = true;
+// The exam is over: the clock stops, every question forgets its answer, the picture closes.
+void frmQuestion::stopRun() {
     if (ticker_) ticker_->stop();
     session_->resetQuestions();
     frame1_->clear();
-    if (exhibit_) exhibit_->reject();
     if (imageViewer_) imageViewer_->close();
-    closeInteractiveWindows(*this);
-    hide();
-    emit testClosed();
-}
-
-void frmQuestion::closeEvent(QCloseEvent* event) {
-    if (!session_ || unloaded_) {
-        event->accept();
-        return;
-    }
-    if (session_->reviewShown()) leaveReview();
-    if (!session_->finished()) cmdFinish_Click();
-    if (!session_->finished()) {
-        event->ignore();
-        return;
-    }
-    unloadTest();
-    event->accept();
-}
-
-void frmQuestion::informTimeOver() {
-    inform(finish_choices::kTimeOverMessage, PromptIcon::Information);
-}
-
-void frmQuestion::inform(std::string_view text, PromptIcon icon) {
-    const ModalScope modal(*this);
-    platform_.messages.inform(text, app_.strAppTitle, icon);
-}
-
-// The clock keeps running while a message or dialog of this window is open, and can end the
-// exam there; the host then deletes the window. The window goes only once its own messages and
-// dialogs have closed, as they and the code waiting for them belong to it.
-frmQuestion::ModalScope::ModalScope(frmQuestion& window) : window_(window) {
-    ++window_.modalDepth_;
-}
-
-frmQuestion::ModalScope::~ModalScope() {
-    if (--window_.modalDepth_ == 0 && window_.deleteWhenIdle_) window_.deleteLater();
-}
-
-bool frmQuestion::event(QEvent* event) {
-    if (event->type() == QEvent::DeferredDelete && modalDepth_ > 0) {
-        deleteWhenIdle_ = true;
-        return true;
-    }
-    return QWidget::event(event);
 }
 
 }  // namespace quarnell

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include "app/ui/HeaderStrip.h"
 #include "app/ui/MDImain.h"
@@ -20,9 +19,10 @@
 #include "simulation/clsSimulation.h"
 #include "testing/ui/ChoicePanel.h"
 #include "testing/ui/InteractiveWindows.h"
+#include "testing/ui/QuestionBar.h"
 #include "testing/ui/QuestionCard.h"
-#include "testing/ui/QuestionPane.h"
 #include "testing/ui/QuestionNavigationBar.h"
+#include "testing/ui/QuestionPane.h"
 #include "testing/ui/QuestionWindowStyle.h"
 #include "testing/ui/frmExhibit.h"
 #include "testing/ui/frmImage.h"
@@ -64,17 +64,10 @@ frmResponse::~frmResponse() {
 }
 
 QWidget* frmResponse::buildBar() {
-    auto* frame4 = new QFrame(this);
-    frame4->setObjectName(QStringLiteral("Frame4"));
-    label6_ = new QLabel(frame4);
-    label6_->setObjectName(QStringLiteral("Label6"));
-    cmdFinish_ = questionWindowButton(QStringLiteral("&OK"), "cmdFinish", frame4);
-    auto* row = new QHBoxLayout(frame4);
-    row->setContentsMargins(20, 10, 20, 10);
-    row->addWidget(label6_);
-    row->addStretch();
-    row->addWidget(cmdFinish_);
-    return frame4;
+    auto* bar = new QuestionBar(QStringLiteral("&OK"), this);
+    label6_ = bar->label6();
+    cmdFinish_ = bar->cmdFinish();
+    return bar;
 }
 
 QWidget* frmResponse::buildQuestionArea() {
@@ -113,10 +106,6 @@ void frmResponse::connectControls() {
     connect(command4_, &QPushButton::clicked, this, &frmResponse::Command4_Click);
     connect(cmdFinish_, &QPushButton::clicked, this, &QWidget::close);
     connect(web_, &HtmlView::documentComplete, this, &frmResponse::web_DocumentComplete);
-    // The full question is offered whenever the text does not fit, also after a resize.
-    connect(web_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-        cmdExhibit_->setEnabled(review_.current() && web_->overflows());
-    });
 }
 
 void frmResponse::setQuestionXML(std::string_view xml, int16_t id, bool caseStudyView) {
@@ -147,8 +136,8 @@ void frmResponse::showCurrent() {
 void frmResponse::InitializeClass() {
     const QString number = toQString(review_.questionNumberText());
     label6_->setText(number);
-    fraShowQuestion_->setAccessibleName(
-        caseStudyView_ ? number + QStringLiteral(" [Case Study]") : number);
+    fraShowQuestion_->setAccessibleName(caseStudyView_ ? number + QStringLiteral(" [Case Study]")
+                                                       : number);
     clsQuestion* question = review_.current();
     shownKind_ = question ? kindOf(*question) : QuestionKind::Unknown;
     frame1_->clear();
@@ -210,8 +199,7 @@ void frmResponse::showNavigationStates() {
 }
 
 void frmResponse::web_DocumentComplete() {
-    cmdExhibit_->setEnabled(false);
-    cmdImage_->setEnabled(false);
+    questionCard_->clearViewerStates();
     const clsQuestion* question = review_.current();
     command4_->setEnabled(question != nullptr);
     if (!question) {
@@ -219,7 +207,8 @@ void frmResponse::web_DocumentComplete() {
         return;
     }
     if (!question->myQuestion().empty()) {
-        web_->setBodyHtml(frmExhibit::questionPage(question->myQuestion(), question->myExplanation));
+        web_->setBodyHtml(
+            frmExhibit::questionPage(question->myQuestion(), question->myExplanation));
     }
     questionCard_->showViewerStates(*question);
 }
@@ -272,8 +261,7 @@ void frmResponse::cmdImage_Click() {
     if (imageViewer_) imageViewer_->close();
     imageViewer_ = new frmImage(app_, platform_, this);
     imageViewer_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(imageViewer_->web(), &HtmlView::guardTriggered, this,
-            &frmResponse::viewGuardTriggered);
+    connect(imageViewer_->web(), &HtmlView::guardTriggered, this, &frmResponse::viewGuardTriggered);
     imageViewer_->setWindowTitle(toQString(app_.strAppTitle));
     imageViewer_->navigate(*picture);
     imageViewer_->show();
@@ -296,8 +284,8 @@ void frmResponse::Command4_Click() {
     if (!question) return;
     frmExhibit exhibit(app_, platform_, this);
     connect(exhibit.web(), &HtmlView::guardTriggered, this, &frmResponse::viewGuardTriggered);
-    exhibit.showString("<p><font face='Verdana' size='2'>" +
-                       unescapeXml(question->myExplanation) + "</font></p>");
+    exhibit.showString("<p><font face='Verdana' size='2'>" + unescapeXml(question->myExplanation) +
+                       "</font></p>");
     exhibit.setWindowTitle(QStringLiteral("Explanation"));
     exhibit.exec();
 }

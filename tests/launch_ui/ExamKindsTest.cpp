@@ -210,17 +210,6 @@ TEST_F(ExamRoadTest, AWrongAnswerKeyRefusesTheFullExamsInsteadOfScoringThem) {
     EXPECT_EQ(inFront(), main().startPage());
 }
 
-TEST_F(ExamRoadTest, CustomizedExamAndQuizStillTellTheyAreComing) {
-    openApplication();
-    item("mnuCustomized")->trigger();
-    item("mnuQuiz")->trigger();
-    ASSERT_EQ(platform.messages.shown().size(), 2u);
-    for (const auto& shown : platform.messages.shown()) {
-        EXPECT_NE(shown.text.find("coming"), std::string::npos) << shown.text;
-    }
-    EXPECT_EQ(inFront(), main().startPage());
-}
-
 struct CloseCase {
     const char* name;
     DialogHands::Action finishChoice;

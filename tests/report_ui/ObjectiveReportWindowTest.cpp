@@ -93,14 +93,14 @@ TEST_F(ObjectiveReportWindowTest, ListsEveryObjectiveWithPercentageAndVerdict) {
     EXPECT_EQ(chart->rows()[1].percent, 33);
 }
 
-TEST_F(ObjectiveReportWindowTest, EveryHeaderClickReversesTheTextOrder) {
+TEST_F(ObjectiveReportWindowTest, EveryHeaderClickReversesTheOrderPercentagesByValue) {
     window.GenerateGraph(kObjectives, 19, 11);
     clickHeader(kPercentage);
     EXPECT_EQ(columnTexts(*list(), kPercentage),
-              (std::vector<std::string>{"67", "50", "33", "100"}));
+              (std::vector<std::string>{"100", "67", "50", "33"}));
     clickHeader(kPercentage);
     EXPECT_EQ(columnTexts(*list(), kPercentage),
-              (std::vector<std::string>{"100", "33", "50", "67"}));
+              (std::vector<std::string>{"33", "50", "67", "100"}));
     clickHeader(kObjective);
     EXPECT_EQ(columnTexts(*list(), kObjective),
               (std::vector<std::string>{"Security Fundamentals", "Network Fundamentals",

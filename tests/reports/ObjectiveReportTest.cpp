@@ -44,7 +44,8 @@ TEST(ObjectiveReportTest, SummaryRepeatsTheOverallScore) {
     EXPECT_TRUE(report.rows().empty());
 }
 
-TEST(ObjectiveReportTest, EveryHeaderClickReversesTheOrder) {
+// Marks and percentages sort as numbers: 100 % above 50 % and 33 %, 10 marks after 3.
+TEST(ObjectiveReportTest, EveryHeaderClickReversesTheOrderAndNumbersSortAsNumbers) {
     ObjectiveReport report({{"A", 3, 1}, {"B", 3, 3}, {"C", 10, 5}}, 16, 9, kSeventy);
     const auto order = [&] {
         std::string names;
@@ -52,12 +53,14 @@ TEST(ObjectiveReportTest, EveryHeaderClickReversesTheOrder) {
         return names;
     };
     EXPECT_EQ(order(), "ABC");
-    report.clickHeader(4);  // descending, as text
-    EXPECT_EQ(order(), "CAB");
-    report.clickHeader(4);  // ascending: "100" before "33"
-    EXPECT_EQ(order(), "BAC");
+    report.clickHeader(4);  // descending: 100, 50, 33
+    EXPECT_EQ(order(), "BCA");
+    report.clickHeader(4);  // ascending
+    EXPECT_EQ(order(), "ACB");
     report.clickHeader(1);
     EXPECT_EQ(order(), "CBA");
+    report.clickHeader(3);  // ascending totals: 3, 3, 10
+    EXPECT_EQ(order(), "ABC");
 }
 
 }  // namespace

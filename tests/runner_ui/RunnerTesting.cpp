@@ -14,11 +14,11 @@
 
 namespace quarnell::test {
 
-void RunnerSignals::listenTo(frmQuestion& runner) {
-    QObject::connect(&runner, &frmQuestion::testClosed, [this] { ++testClosed; });
-    QObject::connect(&runner, &frmQuestion::startPageRequested, [this] { ++startPage; });
-    QObject::connect(&runner, &frmQuestion::reportSaved, [this] { ++reportSaved; });
-    QObject::connect(&runner, &frmQuestion::reportRequested,
+void RunnerSignals::listenTo(RunnerWindow& runner) {
+    QObject::connect(&runner, &RunnerWindow::testClosed, [this] { ++testClosed; });
+    QObject::connect(&runner, &RunnerWindow::startPageRequested, [this] { ++startPage; });
+    QObject::connect(&runner, &RunnerWindow::reportSaved, [this] { ++reportSaved; });
+    QObject::connect(&runner, &RunnerWindow::reportRequested,
                      [this](const QString& document, const QString& title) {
                          ++reports;
                          resultDocument = document;

@@ -35,7 +35,7 @@ struct RunnerSignals {
     QString resultDocument;
     QString reportTitle;
 
-    void listenTo(frmQuestion& runner);
+    void listenTo(RunnerWindow& runner);
 };
 
 // Plays the candidate in the modal dialogs a window opens, one action per dialog in turn. It

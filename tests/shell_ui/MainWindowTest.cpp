@@ -60,8 +60,7 @@ void answerPrompt(const char* button) {
 // Remembers which exams were started instead of starting them.
 class RecordingLauncher : public ExamLauncher {
   public:
-    explicit RecordingLauncher(std::vector<std::string>& started, AppState& app, Platform& platform)
-        : ExamLauncher(app, platform), started_(started) {}
+    explicit RecordingLauncher(std::vector<std::string>& started) : started_(started) {}
     void startTrialTest() override { started_.push_back("Trial"); }
     void startDiagnosticTest() override { started_.push_back("Diagnostic"); }
     void startPracticeTest(int16_t number) override {
@@ -304,7 +303,7 @@ TEST_F(MainWindowTest, ExamItemsAndTheStartPageStartTheirKindOfExam) {
     folder.writeStretched("Database/quar", "<ANSWERS/>");  // Start reads the answer bank first
     MDImain& main = open();
     std::vector<std::string> started;
-    main.setExamLauncher(std::make_unique<RecordingLauncher>(started, app, platform.platform));
+    main.setExamLauncher(std::make_unique<RecordingLauncher>(started));
     for (const char* name : {"mnuTrial", "mnuDiagnostic", "mnuTest(1)", "mnuTest(3)",
                              "mnuCustomized", "mnuQuiz", "mnuFinal"}) {
         item(name)->trigger();
@@ -315,12 +314,14 @@ TEST_F(MainWindowTest, ExamItemsAndTheStartPageStartTheirKindOfExam) {
                                                  "Customized", "Quiz", "Final", "Final"}));
 }
 
-TEST_F(MainWindowTest, ExamsNotYetBuiltTellTheCandidateTheyAreComing) {
-    open();
-    item("mnuTest(2)")->trigger();
-    ASSERT_EQ(platform.messages.shown().size(), 1u);
+TEST_F(MainWindowTest, QuizWithoutAQuizFileSaysSoAndKeepsTheStartPage) {
+    MDImain& main = open();
+    item("mnuQuiz")->trigger();
+    ASSERT_EQ(platform.messages.texts(),
+              std::vector<std::string>{"No quiz is currently available."});
     EXPECT_EQ(platform.messages.shown().front().icon, PromptIcon::Information);
-    EXPECT_NE(platform.messages.shown().front().text.find("Practice Exam 2"), std::string::npos);
+    EXPECT_TRUE(main.startPage()->isVisible());
+    EXPECT_TRUE(item("mnuMockTest")->isEnabled());
 }
 
 TEST_F(MainWindowTest, TestMenusTurnFileAndTheNotesOffAndOnAgain) {

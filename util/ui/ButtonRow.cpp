@@ -12,4 +12,11 @@ QBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
     return row;
 }
 
+QPushButton* footButton(const QString& caption, const char* objectName, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setMinimumWidth(92);
+    return button;
+}
+
 }  // namespace quarnell

@@ -1,0 +1,158 @@
+#include "testing/ui/frmQuiz.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/ui/HeaderStrip.h"
+#include "platform/ui/HtmlView.h"
+#include "platform/ui/QtText.h"
+#include "questions/QuestionFactory.h"
+#include "questions/QuestionPicture.h"
+#include "testing/ui/ChoicePanel.h"
+#include "testing/ui/QuestionCard.h"
+#include "testing/ui/QuestionWindowStyle.h"
+#include "util/ui/CaptionWording.h"
+
+namespace quarnell {
+
+namespace {
+
+constexpr int kQuestionInterval = 1000;
+constexpr QLatin1StringView kBlankPage("about:blank");
+
+}  // namespace
+
+frmQuiz::frmQuiz(AppState& app, Platform& platform, QWidget* parent)
+    : RunnerWindow(app, platform, QStringLiteral("frmQuiz"), parent) {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(new HeaderStrip(app, platform, this));
+    page->addWidget(buildBarWith({}));
+    page->addWidget(buildQuestionPage(this), 1);
+    page->addWidget(buildNavigation());
+    page->addWidget(buildClock());
+    lblRemainingTime_->setText(QStringLiteral("Time Remaining:"));
+    // The quiz shows no picture beside the question; the full question carries it.
+    cmdImage_->hide();
+    connectControls();
+
+    const std::string caption = app.system.quizCaption();
+    setWindowTitle(toQString(caption));
+    Label4()->setText(toQString(caption + "    "));
+    applyCaptionWording(this);
+}
+
+frmQuiz::~frmQuiz() {
+    // The panel borrows the questions, which go with the session.
+    frame1_->clear();
+}
+
+QWidget* frmQuiz::buildNavigation() {
+    auto* frame2 = new QFrame(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    cmdNext_ = questionWindowButton(QStringLiteral("&Next >"), "cmdNext", frame2);
+    auto* row = new QHBoxLayout(frame2);
+    row->setContentsMargins(20, 10, 20, 10);
+    row->addStretch();
+    row->addWidget(cmdNext_);
+    return frame2;
+}
+
+void frmQuiz::connectControls() {
+    connect(cmdNext_, &QPushButton::clicked, this, &frmQuiz::cmdNext_Click);
+    connect(cmdFinish_, &QPushButton::clicked, this, &frmQuiz::cmdFinish_Click);
+    connect(cmdExhibit_, &QPushButton::clicked, this, &frmQuiz::cmdExhibit_Click);
+    connect(web_, &HtmlView::documentComplete, this, &frmQuiz::web_DocumentComplete);
+}
+
+void frmQuiz::startQuiz() {
+    QuestionList questions = setQuestions(app_, MyQuizTopic);
+    frame1_->clear();
+    session_ = std::make_unique<QuizSession>(app_, std::move(questions), MyQuizTime);
+    if (session_->next() == QuizSession::Move::QuizOver) {
+        // A quiz without questions has nothing to show: it ends at once.
+        quizOver();
+        return;
+    }
+    InitializeClass();
+    ticker_ = platform_.makeTicker();
+    ticker_->start(kQuestionInterval, [this] { timQuestion_Timer(); });
+}
+
+void frmQuiz::InitializeClass() {
+    clsQuestion* question = session_->current();
+    if (!question) return;
+    const QString number = toQString(session_->questionNumberText());
+    fraShowQuestion_->setAccessibleName(number);
+    label6_->setText(number);
+    const clsQuestion::Shown shown = frame1_->showChoices(*question);
+    if (kindOf(*question) == QuestionKind::SingleChoice)
+        frame1_->setPrompt(QStringLiteral("Choose"));
+    web_->navigate(kBlankPage);
+    cmdNext_->setEnabled(session_->nextEnabled());
+    QWidget* previous = frame1_->firstControl();
+    for (QWidget* next : std::initializer_list<QWidget*>{cmdNext_, cmdFinish_, cmdExhibit_}) {
+        if (previous) QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    if (QWidget* first = frame1_->firstControl()) first->setFocus();
+    showShownOutcome(shown);
+}
+
+void frmQuiz::web_DocumentComplete() {
+    questionCard_->clearViewerStates();
+    const clsQuestion* question = shownQuestion();
+    if (question) showQuestionText(*question);
+}
+
+void frmQuiz::cmdNext_Click() {
+    if (session_->next() == QuizSession::Move::Shown) InitializeClass();
+}
+
+void frmQuiz::cmdExhibit_Click() {
+    const clsQuestion* question = session_->current();
+    if (!question) return;
+    const std::string picture =
+        question->showPicture.empty()
+            ? std::string()
+            : questionPicturePath(app_.folder, question->showPicture).string();
+    openFullQuestion(picture);
+}
+
+void frmQuiz::timQuestion_Timer() {
+    switch (session_->tick()) {
+        case QuizSession::Tick::Stopped:
+            return;
+        case QuizSession::Tick::QuizOver:
+            quizOver();
+            return;
+        case QuizSession::Tick::MovedOn:
+            InitializeClass();
+            break;
+        case QuizSession::Tick::Counted:
+            break;
+    }
+    lblRemainingTime_->setText(toQString(session_->remainingText()));
+}
+
+// The quiz ran past its last question: it says so and can only be finished now.
+void frmQuiz::quizOver() {
+    if (ticker_) ticker_->stop();
+    inform(app_.system.message("qc1"), PromptIcon::Information);
+    cmdFinish_Click();
+}
+
+void frmQuiz::cmdFinish_Click() {
+    if (session_) finishThroughDialog();
+}
+
+// The quiz keeps its questions' answers; only the clock and the choices go.
+void frmQuiz::stopRun() {
+    if (ticker_) ticker_->stop();
+    frame1_->clear();
+}
+
+}  // namespace quarnell
