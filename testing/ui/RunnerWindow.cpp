@@ -140,11 +140,17 @@ void RunnerWindow::finishAndSeeReport() {
     emit reportRequested(toQString(result), title);
 }
 
+// A save that fails keeps the exam: the report opens unsaved, to be saved again from there.
 void RunnerWindow::finishAndSaveReport() {
     const std::string result = finishRun();
-    saveTestReport(result);
+    const QString title = reportTitle();
+    const bool saved = saveTestReport(result);
     unloadTest();
-    emit startPageRequested();
+    if (saved) {
+        emit startPageRequested();
+    } else {
+        emit reportRequested(toQString(result), title);
+    }
 }
 
 void RunnerWindow::finishAndDiscard() {
@@ -153,13 +159,14 @@ void RunnerWindow::finishAndDiscard() {
     emit startPageRequested();
 }
 
-void RunnerWindow::saveTestReport(std::string_view xml) {
+bool RunnerWindow::saveTestReport(std::string_view xml) {
     const SaveResult saved = ReportStore(app_.folder).saveTestResult(xml);
     if (!saved.message().empty()) inform(saved.message(), PromptIcon::Error);
     if (saved.damagedStoreKeptAs) {
         inform(damagedStoreNotice(*saved.damagedStoreKeptAs), PromptIcon::Information);
     }
     if (saved.enableReportMenus) emit reportSaved();
+    return saved.outcome == SaveOutcome::Saved;
 }
 
 void RunnerWindow::unloadTest() {

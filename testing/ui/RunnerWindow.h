@@ -135,7 +135,8 @@ class RunnerWindow : public QWidget, public PromptOwner {
     void finishAndSeeReport();
     void finishAndSaveReport();
     void finishAndDiscard();
-    void saveTestReport(std::string_view xml);
+    // True when the result is in the store; a failure has been shown to the candidate.
+    bool saveTestReport(std::string_view xml);
 
     QLabel* label4_;
     bool unloaded_ = false;

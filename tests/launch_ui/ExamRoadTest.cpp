@@ -2,10 +2,12 @@
 #include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
+#include <filesystem>
 #include <vector>
 
 #include "app/ui/MDImain.h"
 #include "launch_ui/ExamRoadFixture.h"
+#include "reports/ui/frmReport.h"
 #include "testing/ExamLaunch.h"
 #include "testing/ui/frmFirstScreen.h"
 
@@ -111,6 +113,34 @@ TEST_F(ExamRoadTest, HistoryWithNothingSavedSaysSoAndOpensNoWindow) {
     EXPECT_EQ(platform.messages.texts(), Types{"There is no saved report."});
     EXPECT_EQ(inFront(), main().startPage());
     EXPECT_TRUE(itemEnabled("mnuOverall"));
+}
+
+// "Finish and Save Report" that cannot write keeps the exam: its report opens unsaved and is
+// saved from there once the folder is writable again.
+TEST_F(ExamRoadTest, AFailedFinishAndSaveOpensTheReportToSaveAgain) {
+    openApplication();
+    folder.writePlain("Database/Report", "a file where the folder belongs");
+    takeUnansweredPracticeExam(1, 1);
+    ASSERT_EQ(inFrontName(), "frmReport");
+    ASSERT_EQ(platform.messages.texts().size(), 1u);
+    EXPECT_TRUE(platform.messages.texts()[0].starts_with("Cannot write the saved reports"));
+    EXPECT_FALSE(report()->alreadysaved);
+
+    std::filesystem::remove(folder.path("Database/Report"));
+    click("cmdSave");
+    EXPECT_EQ(storedTypes(), Types{"Practice Test 1"});
+}
+
+// A store that does not read is kept aside when the history is asked for; nothing is deleted.
+TEST_F(ExamRoadTest, HistoryOverADamagedStoreKeepsItAsideAndSaysWhere) {
+    folder.writePlain("Database/Report/MainReport.qdt", "damaged store");
+    openApplication();
+    item("mnuOverall")->trigger();
+    ASSERT_EQ(platform.messages.texts().size(), 2u);
+    EXPECT_NE(platform.messages.texts()[0].find("MainReport-damaged-"), std::string::npos);
+    EXPECT_EQ(platform.messages.texts()[1], "There is no saved report.");
+    EXPECT_FALSE(folder.exists("Database/Report/MainReport.qdt"));
+    EXPECT_EQ(inFront(), main().startPage());
 }
 
 TEST_F(ExamRoadTest, ATakenExamAsksToRepeatAndTurnedOffInstructionsStayOffForItsKind) {

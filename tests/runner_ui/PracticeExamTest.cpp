@@ -391,14 +391,20 @@ TEST_F(PracticeExamTest, FinishAndSaveReportStoresTheResult) {
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(PracticeExamTest, AFailedSaveIsReportedAndTheExamStillEnds) {
+// A disk that is full or a folder that is read-only must not throw the exam away: the report
+// opens unsaved, so the candidate can save it again once the reason is gone.
+TEST_F(PracticeExamTest, AFailedSaveIsReportedAndTheReportOpensUnsaved) {
     folder.writePlain("Database/Report", "a file where the folder belongs");
+    click(kOpt.arg(2));
     finishWith(1);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_TRUE(messages()[0].starts_with("Cannot write the saved reports at\n"));
     EXPECT_EQ(services.messages.shown()[0].icon, PromptIcon::Error);
-    EXPECT_EQ(told.startPage, 1);
+    EXPECT_EQ(told.startPage, 0);
     EXPECT_EQ(told.reportSaved, 0);
+    EXPECT_EQ(told.reports, 1);
+    EXPECT_EQ(told.testClosed, 1);
+    EXPECT_TRUE(told.resultDocument.contains(QStringLiteral("Practice Test 1")));
 }
 
 TEST_F(PracticeExamTest, FinishJustEndsTheExam) {
