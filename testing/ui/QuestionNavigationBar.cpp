@@ -50,6 +50,20 @@ void QuestionNavigationBar::addLeading(QWidget* control) {
     row_->insertWidget(0, control);
 }
 
+std::string QuestionNavigationBar::typedNumber() const {
+    return toStdString(txtQuestionNO_->text());
+}
+
+bool QuestionNavigationBar::settleGo(QuestionNavigation::GoOutcome outcome,
+                                     const std::function<void(std::string_view)>& tell) {
+    if (outcome == QuestionNavigation::GoOutcome::Ignored) return false;
+    if (outcome == QuestionNavigation::GoOutcome::Refused) {
+        tell(QuestionNavigation::kInvalidQuestionNumber);
+    }
+    txtQuestionNO_->clear();
+    return outcome == QuestionNavigation::GoOutcome::Moved;
+}
+
 bool QuestionNavigationBar::eventFilter(QObject* watched, QEvent* event) {
     // The number box takes digits (three at most) and Backspace; keys that type nothing (Enter
     // for Go, Tab, the arrows) pass.

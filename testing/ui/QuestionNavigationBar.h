@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QFrame>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "testing/QuestionNavigation.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -25,6 +30,13 @@ class QuestionNavigationBar : public QFrame {
     // The hidden label "Jump to question No" beside the box.
     QLabel* label3() const { return label3_; }
     void addLeading(QWidget* control);
+
+    // The number typed in the box, for the window's Go.
+    std::string typedNumber() const;
+    // Settles Go once the window tried it: true when the window is to show the question gone
+    // to. A number that is no question is told; the box is emptied unless nothing was typed.
+    bool settleGo(QuestionNavigation::GoOutcome outcome,
+                  const std::function<void(std::string_view)>& tell);
 
   signals:
     // Go, or Enter in the number box.

@@ -95,6 +95,7 @@ QWidget* frmQuestion::buildQuestionArea() {
 
 QWidget* frmQuestion::buildNavigation() {
     auto* frame2 = new QuestionNavigationBar(this);
+    frame2_ = frame2;
     cmdClear_ = questionWindowButton(QStringLiteral("&Reset"), "cmdClear", frame2);
     frame2->addLeading(cmdClear_);
     label3_ = frame2->label3();
@@ -245,17 +246,12 @@ void frmQuestion::cmdBack_Click() {
 }
 
 void frmQuestion::cmdGoTo_Click() {
-    switch (session_->go(toStdString(txtQuestionNO_->text()))) {
-        case TestSession::GoOutcome::Ignored:
-            return;
-        case TestSession::GoOutcome::Moved:
-            showCurrent();
-            break;
-        case TestSession::GoOutcome::Refused:
-            inform(TestSession::kInvalidQuestionNumber, PromptIcon::Information);
-            break;
+    const auto outcome = session_->go(frame2_->typedNumber());
+    if (frame2_->settleGo(outcome, [this](std::string_view text) {
+            inform(text, PromptIcon::Information);
+        })) {
+        showCurrent();
     }
-    txtQuestionNO_->clear();
 }
 
 void frmQuestion::cmdClear_Click() {

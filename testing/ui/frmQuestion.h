@@ -26,6 +26,8 @@ class QStackedWidget;
 
 namespace quarnell {
 
+class QuestionNavigationBar;
+
 class ChoicePanel;
 class ClickableLabel;
 class ReviewList;
@@ -131,6 +133,7 @@ class frmQuestion : public RunnerWindow {
     ReviewList* fraReview_;
     QPushButton* cmdClear_;
     QLabel* label3_;
+    QuestionNavigationBar* frame2_;
     QLineEdit* txtQuestionNO_;
     QPushButton* cmdGoTo_;
     QPushButton* cmdBack_;

@@ -87,6 +87,7 @@ QWidget* frmResponse::buildQuestionArea() {
 
 QWidget* frmResponse::buildNavigation() {
     auto* frame2 = new QuestionNavigationBar(this);
+    frame2_ = frame2;
     txtQuestionNO_ = frame2->txtQuestionNO();
     cmdGoTo_ = frame2->cmdGoTo();
     cmdBack_ = frame2->cmdBack();
@@ -224,17 +225,12 @@ void frmResponse::cmdBack_Click() {
 }
 
 void frmResponse::cmdGoTo_Click() {
-    switch (review_.go(toStdString(txtQuestionNO_->text()))) {
-        case QuestionNavigation::GoOutcome::Ignored:
-            return;
-        case QuestionNavigation::GoOutcome::Moved:
-            showCurrent();
-            break;
-        case QuestionNavigation::GoOutcome::Refused:
-            inform(QuestionNavigation::kInvalidQuestionNumber, PromptIcon::Information);
-            break;
+    const auto outcome = review_.go(frame2_->typedNumber());
+    if (frame2_->settleGo(outcome, [this](std::string_view text) {
+            inform(text, PromptIcon::Information);
+        })) {
+        showCurrent();
     }
-    txtQuestionNO_->clear();
 }
 
 void frmResponse::cmdPopUp_Click() {

@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace quarnell {
 
+class QuestionNavigationBar;
+
 class ChoicePanel;
 class HtmlView;
 class QuestionCard;
@@ -95,6 +97,7 @@ class frmResponse : public QWidget {
     QPushButton* cmdImage_;
     QPushButton* cmdExhibit_;
     QPushButton* command4_;
+    QuestionNavigationBar* frame2_;
     QLineEdit* txtQuestionNO_;
     QPushButton* cmdGoTo_;
     QPushButton* cmdBack_;
