@@ -43,6 +43,8 @@ def layouts():
     try:
         for f in draw.QUESTION_PICTURES:
             f()
+        for module in draw.bank_modules():
+            module.draw_pictures()
     finally:
         picturelib.Pic.save = save
     return draw

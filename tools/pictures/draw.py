@@ -16,6 +16,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# The picture modules of the bank (bank/*.py) import this file as "draw"; run as a
+# script it must be that same module, so their layouts land in the tables here.
+sys.modules.setdefault("draw", sys.modules[__name__])
 
 from picturelib import (Pic, BLUE, DARK_BLUE, LIGHT_BLUE, ACCENT, SANS,  # noqa: E402
                         SANS_BOLD, MONO, MONO_BOLD, write_bmp, write_icon,
@@ -954,6 +957,16 @@ def ex_etherchannel():
     p.save(os.path.join(QUESTION_DIR, "ex_etherchannel.gif"))
 
 
+def bank_modules():
+    """The picture modules of the bank, one per group of exam topics, each with
+    a draw_pictures() that draws (and records the layouts of) its pictures."""
+    import importlib
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "bank")
+    names = sorted(f[:-3] for f in os.listdir(folder)
+                   if f.endswith(".py") and not f.startswith("_"))
+    return [importlib.import_module("bank." + name) for name in names]
+
+
 def main():
     os.makedirs(PRODUCT_DIR, exist_ok=True)
     os.makedirs(QUESTION_DIR, exist_ok=True)
@@ -984,6 +997,8 @@ def main():
         draw_textdrag(stem, table)
     for name, (router_no, title, lines) in SOLUTIONS.items():
         draw_solution(os.path.join(QUESTION_DIR, name), router_no, title, lines)
+    for module in bank_modules():
+        module.draw_pictures()
     print("pictures written to", PRODUCT_DIR, "and", QUESTION_DIR)
 
 
