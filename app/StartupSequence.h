@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 
 namespace quarnell {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "SyntheticItem.h"
-#include "questions/AnswerCode.h"
-#include "questions/QuestionFactory.h"
+#include "content/AnswerCode.h"
+#include "testing/QuestionFactory.h"
 
 namespace quarnell::bench {
 

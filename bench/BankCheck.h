@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BankGenerator.h"
-#include "app/AppState.h"
+#include "content/AppState.h"
 
 namespace quarnell::bench {
 

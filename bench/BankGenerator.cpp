@@ -7,7 +7,7 @@
 #include "content/ContentSettings.h"
 #include "content/StretchCodec.h"
 #include "content/clsCryptAPI.h"
-#include "questions/AnswerCode.h"
+#include "content/AnswerCode.h"
 #include "util/TextFile.h"
 
 namespace quarnell::bench {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 
 namespace quarnell::bench {
 

@@ -18,7 +18,7 @@
 #include "BenchDesktop.h"
 #include "Comparison.h"
 #include "ScratchFolder.h"
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 #include "platform/ui/DesktopShell.h"
 #include "platform/ui/QtSettingsStore.h"

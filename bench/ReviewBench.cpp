@@ -12,7 +12,7 @@
 #include "LoadedContent.h"
 #include "ScratchFolder.h"
 #include "SyntheticResult.h"
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/ui/DesktopShell.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtTicker.h"

@@ -11,7 +11,7 @@
 
 #include "BenchApplication.h"
 #include "Comparison.h"
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 #include "platform/ui/QtText.h"
 #include "simulation/TopologyZones.h"

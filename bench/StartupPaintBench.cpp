@@ -18,7 +18,7 @@
 #include "BareContent.h"
 #include "Comparison.h"
 #include "ScratchFolder.h"
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "app/ui/ApplicationStart.h"
 #include "content/ContentSettings.h"
 #include "platform/ui/DesktopShell.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "questions/AnswerCode.h"
+#include "content/AnswerCode.h"
 #include "util/AppFolder.h"
 
 namespace quarnell {

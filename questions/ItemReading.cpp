@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "util/MarkNumbers.h"
 #include "util/TextTrim.h"
 #include "util/XmlText.h"
@@ -13,26 +13,6 @@ namespace quarnell {
 pugi::xml_node loadItem(pugi::xml_document& doc, std::string_view xmlQuestion) {
     if (!doc.load_buffer(xmlQuestion.data(), xmlQuestion.size())) return {};
     return doc.child("item");
-}
-
-// The walk goes down and back up through parent links instead of recursing, so content nested
-// many thousands deep cannot exhaust the stack.
-std::string nodeText(pugi::xml_node node) {
-    const auto isCharacterData = [](pugi::xml_node n) {
-        return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
-    };
-    if (isCharacterData(node)) return node.value();
-    std::string text;
-    for (pugi::xml_node current = node.first_child(); current;) {
-        if (isCharacterData(current)) text += current.value();
-        if (current.first_child()) {
-            current = current.first_child();
-            continue;
-        }
-        while (current != node && !current.next_sibling()) current = current.parent();
-        current = current == node ? pugi::xml_node() : current.next_sibling();
-    }
-    return text;
 }
 
 std::string_view withoutLeadingLineFeed(std::string_view text) {

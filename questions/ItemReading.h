@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "util/NodeXml.h"
 #include "util/TextTrim.h"
 
 namespace quarnell {
@@ -19,9 +20,6 @@ struct AppState;
 // The `item` element of an item's XML, parsed into doc; empty when the text is not well-formed
 // or holds no `item`.
 pugi::xml_node loadItem(pugi::xml_document& doc, std::string_view xmlQuestion);
-
-// All character data below the node, in document order.
-std::string nodeText(pugi::xml_node node);
 
 std::string_view withoutLeadingLineFeed(std::string_view text);
 

@@ -1,6 +1,6 @@
 #include "questions/QuestionPicture.h"
 
-#include "questions/QuestionFactory.h"
+#include "questions/ItemReading.h"
 #include "util/AppFolder.h"
 #include "util/TextFile.h"
 #include "util/XmlText.h"

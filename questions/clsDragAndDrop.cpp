@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/AppState.h"
-#include "questions/QuestionFactory.h"
+#include "content/AppState.h"
+#include "questions/ItemReading.h"
 #include "questions/QuestionPicture.h"
 #include "util/MarkNumbers.h"
 #include "util/XmlText.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/AppState.h"
-#include "questions/QuestionFactory.h"
+#include "content/AppState.h"
+#include "questions/ItemReading.h"
 #include "util/XmlText.h"
 
 namespace quarnell {

@@ -3,8 +3,8 @@
 #include <array>
 #include <pugixml.hpp>
 
-#include "app/AppState.h"
-#include "questions/QuestionFactory.h"
+#include "content/AppState.h"
+#include "questions/ItemReading.h"
 #include "questions/QuestionPicture.h"
 #include "util/MarkNumbers.h"
 #include "util/XmlText.h"

@@ -1,7 +1,7 @@
 #include "questions/clsSingleChoice.h"
 
-#include "app/AppState.h"
-#include "questions/QuestionFactory.h"
+#include "content/AppState.h"
+#include "questions/ItemReading.h"
 #include "util/XmlText.h"
 
 namespace quarnell {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/AppState.h"
-#include "questions/QuestionFactory.h"
+#include "content/AppState.h"
+#include "questions/ItemReading.h"
 #include "util/MarkNumbers.h"
 #include "util/XmlText.h"
 

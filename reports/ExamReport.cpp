@@ -1,6 +1,6 @@
 #include "reports/ExamReport.h"
 
-#include "questions/QuestionFactory.h"
+#include "util/NodeXml.h"
 #include "util/MarkNumbers.h"
 #include "util/NodeXml.h"
 

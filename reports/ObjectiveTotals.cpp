@@ -4,7 +4,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "questions/QuestionFactory.h"
+#include "util/NodeXml.h"
+#include "util/TextTrim.h"
 #include "util/MarkNumbers.h"
 
 namespace quarnell {

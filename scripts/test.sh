@@ -3,4 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
+python3 scripts/check-include-cycles.py
 ctest --test-dir build --output-on-failure -j2

@@ -1,6 +1,7 @@
 #include "simulation/clsCCNAHost.h"
 
-#include "questions/QuestionFactory.h"
+#include "util/NodeXml.h"
+#include "util/TextTrim.h"
 #include "util/XmlText.h"
 
 namespace quarnell {

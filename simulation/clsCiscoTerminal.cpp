@@ -4,7 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "questions/QuestionFactory.h"
+#include "util/NodeXml.h"
+#include "util/TextTrim.h"
 #include "simulation/CommandTree.h"
 #include "util/XmlText.h"
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <sstream>
 
-#include "app/AppState.h"
-#include "questions/QuestionFactory.h"
+#include "content/AppState.h"
+#include "questions/ItemReading.h"
 #include "util/XmlText.h"
 
 namespace quarnell {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "content/ContentError.h"
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "util/MarkNumbers.h"
 #include "util/NodeXml.h"
 #include "util/TextTrim.h"

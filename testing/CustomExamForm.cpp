@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "util/MarkNumbers.h"
 #include "testing/DigitEntry.h"
 

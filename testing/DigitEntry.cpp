@@ -1,6 +1,7 @@
 #include "testing/DigitEntry.h"
 
-#include "questions/QuestionFactory.h"
+#include "util/MarkNumbers.h"
+#include "util/TextTrim.h"
 
 namespace quarnell {
 

@@ -1,6 +1,6 @@
 #include "testing/ExamLaunch.h"
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "util/MarkNumbers.h"
 #include "util/TextTrim.h"
 

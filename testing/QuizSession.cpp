@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "testing/Countdown.h"
 
 namespace quarnell {

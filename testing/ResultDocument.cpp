@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "util/MarkNumbers.h"
 #include "util/XmlText.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 
 namespace quarnell {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "app/StartupSequence.h"
 #include "platform/Platform.h"
 

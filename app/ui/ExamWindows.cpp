@@ -15,6 +15,7 @@
 #include "testing/ui/frmQuiz.h"
 #include "testing/ui/frmQuizSetting.h"
 #include "util/ui/ContentErrorBox.h"
+#include "testing/ui/AnswerBankReload.h"
 
 namespace quarnell {
 

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "app/ui/ExamLauncher.h"
+#include "content/AppState.h"
+#include "platform/Platform.h"
 #include "testing/ExamLaunch.h"
 
 namespace quarnell {

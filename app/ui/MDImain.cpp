@@ -19,9 +19,10 @@
 #include "reports/ui/frmReport.h"
 #include "testing/ui/frmResponse.h"
 #include "testing/ui/frmFirstScreen.h"
-#include "testing/ui/frmQueMsgbox.h"
+#include "util/ui/frmQueMsgbox.h"
 #include "util/TextFile.h"
 #include "util/ui/ContentErrorBox.h"
+#include "util/ui/ProgramIcon.h"
 
 namespace quarnell {
 
@@ -43,7 +44,7 @@ MDImain::MDImain(AppState& app, Platform& platform, QWidget* parent)
       endProgram_([] { QCoreApplication::exit(0); }) {
     setObjectName(QStringLiteral("MDImain"));
     setWindowTitle(toQString(app.strAppTitle));
-    setWindowIcon(QIcon(toQString(app.folder.resolve(kIconPath).string())));
+    setProgramIcon(*this, app.folder);
 
     menuBar()->setStyleSheet(QStringLiteral(
         "QMenuBar { background: #ffffff; border-bottom: 1px solid #d5dbe6; padding: 2px 8px; }"

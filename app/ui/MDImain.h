@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "app/ui/ExamLauncher.h"
 #include "platform/Platform.h"
-#include "testing/ui/PromptOwner.h"
+#include "util/ui/PromptOwner.h"
 
 class QAction;
 class QMenu;
@@ -71,7 +71,6 @@ class MDImain : public QMainWindow, public PromptOwner {
 
     bool m_bCancel = false;  // the instructions dialog was cancelled
 
-    static constexpr std::string_view kIconPath = "\\images\\productimages\\icon.ico";
     static constexpr std::string_view kTipsNTricksPath = "\\Database\\TipsNTricks.html";
     static constexpr std::string_view kGuidePath = "/Database/Quarnell_Exam_Simulator_Guide.pdf";
     static constexpr std::string_view kHelpTopic = "html\\test_instruct.htm";

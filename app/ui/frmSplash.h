@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 
 namespace quarnell {

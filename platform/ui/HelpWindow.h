@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <string_view>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/HelpViewer.h"
 #include "platform/Shell.h"
 

@@ -1,6 +1,6 @@
 #include "questions/ui/QuestionPictureFile.h"
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 #include "platform/ui/QtText.h"
 #include "questions/QuestionPicture.h"

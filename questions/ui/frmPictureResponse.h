@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <string_view>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 
 class QLabel;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 
 class QLabel;

@@ -7,13 +7,14 @@
 #include <QPushButton>
 #include <QSplitter>
 
-#include "app/ui/HeaderStrip.h"
+#include "util/ui/HeaderStrip.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/ObjectiveChart.h"
 #include "reports/ui/ReportListView.h"
 #include "reports/ui/ReportStyle.h"
 #include "reports/ui/ScoreSummaryPanel.h"
 #include "util/ui/CaptionWording.h"
+#include "util/ui/ProgramIcon.h"
 
 namespace quarnell {
 
@@ -37,7 +38,7 @@ frmRemark::frmRemark(AppState& app, Platform& platform, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), app_(app) {
     setObjectName(QStringLiteral("frmRemark"));
     setWindowTitle(toQString(kCaption));
-    setWindowIcon(QIcon(toQString(app.folder.resolve(kIconPath).string())));
+    setProgramIcon(*this, app.folder);
     setModal(true);
     setStyleSheet(reportStyleSheet(objectName()));
 

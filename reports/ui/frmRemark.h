@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 #include "reports/ObjectiveReport.h"
 
@@ -36,7 +36,6 @@ class frmRemark : public QDialog {
 
     static constexpr std::string_view kCaption = "Objective wise report";
     static constexpr std::string_view kInfoHeaderPath = "\\Images\\ProductImages\\info_header.gif";
-    static constexpr std::string_view kIconPath = "\\images\\productimages\\icon.ico";
 
   private:
     QWidget* buildButtonBar();

@@ -7,17 +7,17 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include "app/ui/HeaderStrip.h"
+#include "util/ui/HeaderStrip.h"
 #include "content/ReportStore.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/AnswerIcons.h"
-#include "reports/ui/CentredIconDelegate.h"
+#include "util/ui/CentredIconDelegate.h"
 #include "reports/ui/HistoryView.h"
 #include "reports/ui/ReportListView.h"
 #include "reports/ui/ReportStyle.h"
 #include "reports/ui/ScoreSummaryPanel.h"
 #include "reports/ui/frmRemark.h"
-#include "testing/ui/frmQueMsgbox.h"
+#include "util/ui/frmQueMsgbox.h"
 #include "util/ui/CaptionWording.h"
 
 namespace quarnell {

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 #include "reports/ExamReport.h"
 #include "reports/PerformanceHistory.h"
-#include "testing/ui/PromptOwner.h"
+#include "util/ui/PromptOwner.h"
 
 class QLabel;
 class QPushButton;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 #include "simulation/RouterConsole.h"
 #include "simulation/clsSimulation.h"

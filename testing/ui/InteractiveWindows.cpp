@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"

@@ -5,13 +5,12 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include "platform/ui/QtText.h"
+#include "util/ui/CentredIconDelegate.h"
 #include "util/ui/ShellStyle.h"
+#include "util/ui/StateIcon.h"
 
 namespace quarnell {
 
@@ -45,52 +44,6 @@ QString listStyleSheet() {
         .arg(strip);
 }
 
-// Yes: a green disc with a white tick. No: a pale disc with a grey dash.
-QIcon drawReviewIcon(bool yes) {
-    constexpr qreal kRatio = 2.0;
-    QPixmap picture(QSize(kIconSize, kIconSize) * kRatio);
-    picture.setDevicePixelRatio(kRatio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(yes ? QColor(46, 160, 90) : QColor(222, 226, 234));
-    painter.drawEllipse(QRectF(1, 1, kIconSize - 2, kIconSize - 2));
-    if (yes) {
-        QPainterPath tick;
-        tick.moveTo(5.8, 10.4);
-        tick.lineTo(8.9, 13.5);
-        tick.lineTo(14.4, 7.1);
-        painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(tick);
-    } else {
-        painter.setPen(QPen(QColor(140, 148, 164), 2.2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(6.5, 10), QPointF(13.5, 10));
-    }
-    return QIcon(picture);
-}
-
-// The icon columns show their icon in the middle of the cell.
-class CentredIconDelegate : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        const QIcon icon = cell.icon;
-        cell.icon = QIcon();
-        cell.features &= ~QStyleOptionViewItem::HasDecoration;
-        const QWidget* view = cell.widget;
-        QStyle* style = view ? view->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
-        QRect box(0, 0, kIconSize, kIconSize);
-        box.moveCenter(cell.rect.center());
-        icon.paint(painter, box);
-    }
-};
-
 QLabel* countLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -100,7 +53,8 @@ QLabel* countLabel(const char* name, QWidget* parent) {
 }  // namespace
 
 ReviewList::ReviewList(QWidget* parent)
-    : QFrame(parent), yesIcon_(drawReviewIcon(true)), noIcon_(drawReviewIcon(false)) {
+    : QFrame(parent), yesIcon_(stateIcon(StateMark::Tick, kIconSize)),
+      noIcon_(stateIcon(StateMark::Ring, kIconSize)) {
     setObjectName(QStringLiteral("fraReview"));
     setStyleSheet(listStyleSheet());
 

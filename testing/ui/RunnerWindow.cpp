@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/ui/MDImain.h"
 #include "content/ReportStore.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
@@ -24,6 +23,7 @@
 #include "testing/ui/QuestionWindowStyle.h"
 #include "testing/ui/frmExhibit.h"
 #include "testing/ui/frmQueOptbox.h"
+#include "util/ui/ProgramIcon.h"
 
 namespace quarnell {
 
@@ -33,7 +33,7 @@ RunnerWindow::RunnerWindow(AppState& app, Platform& platform, const QString& obj
     setObjectName(objectName);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(questionWindowStyleSheet(objectName));
-    setWindowIcon(QIcon(toQString(app.folder.resolve(MDImain::kIconPath).string())));
+    setProgramIcon(*this, app.folder);
     label4_ = new QLabel(QStringLiteral("Test"), this);
     label4_->setObjectName(QStringLiteral("Label4"));
     label4_->hide();

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 #include "questions/clsQuestion.h"
-#include "testing/ui/PromptOwner.h"
+#include "util/ui/PromptOwner.h"
 
 class QFrame;
 class QLabel;

@@ -20,7 +20,6 @@
 #include <optional>
 #include <string>
 
-#include "app/ui/MDImain.h"
 #include "content/ReportStore.h"
 #include "platform/ui/QtText.h"
 #include "testing/CustomExamForm.h"
@@ -29,6 +28,7 @@
 #include "util/TextTrim.h"
 #include "util/ui/ButtonRow.h"
 #include "util/ui/ShellStyle.h"
+#include "util/ui/ProgramIcon.h"
 
 namespace quarnell {
 
@@ -83,7 +83,7 @@ frmCustomize::frmCustomize(AppState& app, Platform& platform, QWidget* parent)
       pool_(app.contentStore.domQBank(), ReportStore(app.folder).loadReportStore()) {
     setObjectName(QStringLiteral("frmCustomize"));
     setWindowTitle(toQString(app.system.customizationCaption()));
-    setWindowIcon(QIcon(toQString(app.folder.resolve(MDImain::kIconPath).string())));
+    setProgramIcon(*this, app.folder);
     setModal(true);
     setStyleSheet(builderStyleSheet());
 

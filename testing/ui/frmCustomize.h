@@ -7,7 +7,7 @@
 #include <pugixml.hpp>
 #include <vector>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 #include "testing/CustomExamPool.h"
 

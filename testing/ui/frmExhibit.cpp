@@ -8,11 +8,11 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "app/ui/MDImain.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "util/ui/ShellStyle.h"
+#include "util/ui/ProgramIcon.h"
 
 namespace quarnell {
 
@@ -52,7 +52,7 @@ frmExhibit::frmExhibit(AppState& app, Platform& platform, QWidget* parent) : QDi
     setObjectName(QStringLiteral("frmExhibit"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setWindowIcon(QIcon(toQString(app.folder.resolve(MDImain::kIconPath).string())));
+    setProgramIcon(*this, app.folder);
     setStyleSheet(viewerStyleSheet());
 
     web_ = new HtmlView(this);

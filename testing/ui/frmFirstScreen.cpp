@@ -12,12 +12,12 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-#include "app/ui/ExamLauncher.h"
-#include "app/ui/HeaderStrip.h"
+#include "util/ui/HeaderStrip.h"
 #include "platform/ui/QtText.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ClickableLabel.h"
 #include "util/ui/ShellStyle.h"
+#include "testing/ui/AnswerBankReload.h"
 
 namespace quarnell {
 

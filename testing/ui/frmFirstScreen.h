@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 
 class QButtonGroup;

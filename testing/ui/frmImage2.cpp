@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "app/ui/MDImain.h"
 #include "platform/ui/QtText.h"
 #include "util/ui/ShellStyle.h"
+#include "util/ui/ProgramIcon.h"
 
 namespace quarnell {
 
@@ -36,7 +36,7 @@ QString viewerStyleSheet() {
 frmImage2::frmImage2(AppState& app, Platform&, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmImage2"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowIcon(QIcon(toQString(app.folder.resolve(MDImain::kIconPath).string())));
+    setProgramIcon(*this, app.folder);
     setStyleSheet(viewerStyleSheet());
 
     picParent_ = new QLabel;

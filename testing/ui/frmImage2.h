@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <filesystem>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 
 class QLabel;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testing/ui/frmQueMsgbox.h"
+#include "util/ui/frmQueMsgbox.h"
 
 namespace quarnell {
 

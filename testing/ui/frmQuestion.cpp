@@ -10,10 +10,10 @@
 #include <QTreeWidget>
 #include <utility>
 
-#include "app/ui/HeaderStrip.h"
+#include "util/ui/HeaderStrip.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "questions/QuestionPicture.h"
 #include "simulation/clsSimulation.h"
 #include "testing/ui/ChoicePanel.h"

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/ui/HeaderStrip.h"
+#include "util/ui/HeaderStrip.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "questions/QuestionPicture.h"
 #include "testing/ui/ChoicePanel.h"
 #include "testing/ui/QuestionCard.h"

@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/ui/MDImain.h"
 #include "platform/ui/QtText.h"
 #include "testing/ui/TypedKey.h"
+#include "util/ui/ProgramIcon.h"
 
 namespace quarnell {
 
@@ -36,7 +36,7 @@ frmQuizSetting::frmQuizSetting(AppState& app, Platform& platform, const QuizSett
       settings_(settings) {
     setObjectName(QStringLiteral("frmQuizSetting"));
     setWindowTitle(toQString(app.strAppTitle + " - Quiz"));
-    setWindowIcon(QIcon(toQString(app.folder.resolve(MDImain::kIconPath).string())));
+    setProgramIcon(*this, app.folder);
     setModal(true);
 
     cmbTopic_ = new QComboBox(this);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 #include "testing/QuizSettings.h"
 

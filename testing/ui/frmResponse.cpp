@@ -8,8 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/ui/HeaderStrip.h"
-#include "app/ui/MDImain.h"
+#include "util/ui/HeaderStrip.h"
 #include "content/ContentError.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
@@ -30,6 +29,7 @@
 #include "util/XmlText.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ContentErrorBox.h"
+#include "util/ui/ProgramIcon.h"
 
 namespace quarnell {
 
@@ -44,7 +44,7 @@ frmResponse::frmResponse(AppState& app, Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("frmResponse"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(questionWindowStyleSheet(objectName()));
-    setWindowIcon(QIcon(toQString(app.folder.resolve(MDImain::kIconPath).string())));
+    setProgramIcon(*this, app.folder);
     app_.bReviewMode = true;
 
     auto* page = new QVBoxLayout(this);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 #include "testing/AnswerReview.h"
 

@@ -6,7 +6,7 @@
 #include "content/ContentError.h"
 #include "content/StretchCodec.h"
 #include "content/clsCryptAPI.h"
-#include "questions/AnswerCode.h"
+#include "content/AnswerCode.h"
 #include "support/TempAppFolder.h"
 
 namespace quarnell {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "app/StartupSequence.h"
 #include "content/ContentError.h"
 #include "content/clsCryptAPI.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "app/ui/ApplicationStart.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempAppFolder.h"

@@ -15,7 +15,7 @@
 #include "content/clsCryptAPI.h"
 #include "qbank/TinyContent.h"
 #include "qbank/ToolRun.h"
-#include "questions/AnswerCode.h"
+#include "content/AnswerCode.h"
 #include "support/TempAppFolder.h"
 #include "tools/qbank/AnswerBankWriter.h"
 #include "util/TextFile.h"

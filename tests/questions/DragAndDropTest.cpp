@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "questions/clsDragAndDrop.h"
 
 namespace quarnell {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppState.h"
-#include "questions/AnswerCode.h"
+#include "content/AppState.h"
+#include "content/AnswerCode.h"
 #include "questions/clsFillBlanks.h"
 #include "support/TempAppFolder.h"
 

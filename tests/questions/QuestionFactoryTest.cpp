@@ -6,9 +6,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "content/ContentError.h"
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "questions/clsDragAndDrop.h"
 #include "questions/clsFillBlanks.h"
 #include "questions/clsMultipleChoice.h"

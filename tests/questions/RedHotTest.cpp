@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "questions/clsRedHot.h"
 
 namespace quarnell {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/AppState.h"
-#include "questions/AnswerCode.h"
+#include "content/AppState.h"
+#include "content/AnswerCode.h"
 #include "questions/clsSingleChoice.h"
 #include "support/TempAppFolder.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempAppFolder.h"
 

@@ -11,7 +11,7 @@
 #include "content/ReportStore.h"
 #include "platform/ui/QtText.h"
 #include "util/MarkNumbers.h"
-#include "testing/ui/frmQueMsgbox.h"
+#include "util/ui/frmQueMsgbox.h"
 #include "util/TextFile.h"
 
 namespace quarnell::test {

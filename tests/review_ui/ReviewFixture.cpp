@@ -14,7 +14,7 @@
 
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "questions/clsFillBlanks.h"
 #include "questions/clsMultipleChoice.h"
 #include "questions/clsSingleChoice.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempAppFolder.h"
 #include "testing/ui/frmResponse.h"

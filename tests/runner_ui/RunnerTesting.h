@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "support/ScriptedPlatform.h"
 #include "support/SampleContent.h"
 #include "support/TempAppFolder.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "questions/clsMultipleChoice.h"
 #include "runner_ui/RunnerTesting.h"
 #include "testing/FinishChoices.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/AppState.h"
-#include "app/ui/HeaderStrip.h"
+#include "content/AppState.h"
+#include "util/ui/HeaderStrip.h"
 #include "support/RecordingScreenshots.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempAppFolder.h"

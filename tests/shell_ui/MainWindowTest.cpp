@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "app/StartupSequence.h"
 #include "app/ui/ExamLauncher.h"
 #include "app/ui/MDImain.h"

@@ -9,8 +9,8 @@
 #include "support/RecordingScreenshots.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempAppFolder.h"
-#include "testing/ui/frmOneMsgbox.h"
-#include "testing/ui/frmQueMsgbox.h"
+#include "util/ui/frmOneMsgbox.h"
+#include "util/ui/frmQueMsgbox.h"
 #include "testing/ui/frmQueOptbox.h"
 
 namespace quarnell {

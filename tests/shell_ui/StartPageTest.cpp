@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "app/StartupSequence.h"
 #include "app/ui/MDImain.h"
 #include "support/RecordingScreenshots.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "app/ui/ApplicationStart.h"
 #include "app/ui/MDImain.h"
 #include "support/RecordingScreenshots.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "SimulationItem.h"
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "simulation/AnswerStep.h"
 #include "simulation/RouterConsole.h"
 #include "simulation/clsSimulation.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "runner_ui/RunnerTesting.h"
 #include "simulation/clsSimulation.h"
 #include "simulation/ui/frmSimulator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "support/TempAppFolder.h"
 
 namespace quarnell::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "support/TempAppFolder.h"
 #include "testing/ExamLaunch.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "questions/clsQuestion.h"
 #include "testing/QuestionKind.h"
 

@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "content/ContentSettings.h"
-#include "questions/AnswerCode.h"
-#include "questions/QuestionFactory.h"
+#include "content/AnswerCode.h"
+#include "testing/QuestionFactory.h"
 #include "tools/qbank/BankItems.h"
 
 namespace quarnell::qbank {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "content/ContentSettings.h"
-#include "questions/AnswerCode.h"
-#include "questions/QuestionFactory.h"
+#include "content/AnswerCode.h"
+#include "testing/QuestionFactory.h"
 #include "tools/qbank/ItemKinds.h"
 #include "tools/qbank/TextCase.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "tools/qbank/ItemKinds.h"
 
 namespace quarnell::qbank {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "tools/qbank/BankItems.h"
 #include "tools/qbank/ItemKinds.h"
 

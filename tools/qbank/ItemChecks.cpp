@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "tools/qbank/DragItemChecks.h"
 #include "tools/qbank/SimulationChecks.h"
 

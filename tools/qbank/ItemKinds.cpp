@@ -5,7 +5,7 @@
 #include <iterator>
 #include <utility>
 
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 
 namespace quarnell::qbank {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "tools/qbank/TextCase.h"
 
 namespace quarnell::qbank {

@@ -6,7 +6,7 @@
 #include <pugixml.hpp>
 #include <vector>
 
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "questions/clsDragAndDrop.h"
 #include "questions/clsFillBlanks.h"
 #include "questions/clsMultipleChoice.h"

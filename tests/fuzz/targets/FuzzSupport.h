@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "questions/clsQuestion.h"
 
 namespace quarnell::fuzz {

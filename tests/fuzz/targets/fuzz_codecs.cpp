@@ -10,7 +10,7 @@
 #include "content/ContentSettings.h"
 #include "content/StretchCodec.h"
 #include "content/clsCryptAPI.h"
-#include "questions/AnswerCode.h"
+#include "content/AnswerCode.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "content/ContentError.h"
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 
 namespace {
 

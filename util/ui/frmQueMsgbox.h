@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testing/ui/frmOneMsgbox.h"
+#include "util/ui/frmOneMsgbox.h"
 
 class QComboBox;
 

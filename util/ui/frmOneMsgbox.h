@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <string_view>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
-#include "testing/ui/PromptOwner.h"
+#include "util/ui/PromptOwner.h"
 
 class QHBoxLayout;
 class QLabel;

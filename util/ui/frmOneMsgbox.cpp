@@ -1,4 +1,4 @@
-#include "testing/ui/frmOneMsgbox.h"
+#include "util/ui/frmOneMsgbox.h"
 
 #include <QBoxLayout>
 #include <QLabel>

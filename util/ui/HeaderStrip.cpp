@@ -1,4 +1,4 @@
-#include "app/ui/HeaderStrip.h"
+#include "util/ui/HeaderStrip.h"
 
 #include <QLabel>
 #include <QMouseEvent>

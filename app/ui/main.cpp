@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "app/ui/ApplicationStart.h"
 #include "app/ui/SingleInstance.h"
 #include "platform/GuardedShell.h"

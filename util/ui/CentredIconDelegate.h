@@ -5,7 +5,7 @@
 namespace quarnell {
 
 // Draws a cell that shows only a picture with the picture in the middle of the cell, as the
-// outcome column of the exam-wise list wants it.
+// icon columns of the review list and the report's outcome column want it.
 class CentredIconDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

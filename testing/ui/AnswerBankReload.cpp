@@ -1,7 +1,7 @@
-#include "app/ui/ExamLauncher.h"
+#include "testing/ui/AnswerBankReload.h"
 
 #include "content/ContentError.h"
-#include "questions/AnswerCode.h"
+#include "content/AnswerCode.h"
 #include "util/ui/ContentErrorBox.h"
 
 namespace quarnell {

@@ -1,4 +1,4 @@
-#include "testing/ui/frmQueMsgbox.h"
+#include "util/ui/frmQueMsgbox.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "reports/ui/CentredIconDelegate.h"
+#include "util/ui/CentredIconDelegate.h"
 
 #include <QApplication>
 #include <QPainter>

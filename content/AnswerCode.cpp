@@ -1,4 +1,4 @@
-#include "questions/AnswerCode.h"
+#include "content/AnswerCode.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <string>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "content/ProductDescriptor.h"
 #include "platform/Platform.h"
 

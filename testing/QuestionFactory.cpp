@@ -1,10 +1,10 @@
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "content/ContentError.h"
 #include "questions/ItemReading.h"
 #include "questions/clsDragAndDrop.h"
