@@ -356,6 +356,19 @@ def dd_tiers():
 # ---------------------------------------------------------------------------
 
 EXHIBITS = {
+    "c1_ex_crc.gif": ("Exhibit - SW2", [
+        "SW2# show interfaces GigabitEthernet1/0/12",
+        "GigabitEthernet1/0/12 is up, line protocol is up (connected)",
+        "  Hardware is Gigabit Ethernet, address is 70b3.1722.4c8c",
+        "  Full-duplex, 1000Mb/s, media type is 10/100/1000BaseTX",
+        "  5 minute input rate 2210000 bits/sec, 391 packets/sec",
+        "     8826104 packets input, 5120934871 bytes, 0 no buffer",
+        "     0 runts, 0 giants, 0 throttles",
+        "     4312 input errors, 4298 CRC, 14 frame, 0 overrun, 0 ignored",
+        "     9120331 packets output, 6011297418 bytes, 0 underruns",
+        "     0 output errors, 0 collisions, 1 interface resets",
+        "     0 babbles, 0 late collision, 0 deferred",
+    ]),
 }
 
 
