@@ -369,6 +369,22 @@ EXHIBITS = {
         "     0 output errors, 0 collisions, 1 interface resets",
         "     0 babbles, 0 late collision, 0 deferred",
     ]),
+    "c1_ex_overlap.gif": ("Exhibit - R1", [
+        "R1# show running-config interface GigabitEthernet0/0",
+        "Building configuration...",
+        "",
+        "Current configuration : 96 bytes",
+        "!",
+        "interface GigabitEthernet0/0",
+        " ip address 192.168.1.1 255.255.255.128",
+        " negotiation auto",
+        "end",
+        "",
+        "R1# configure terminal",
+        "R1(config)# interface GigabitEthernet0/1",
+        "R1(config-if)# ip address 192.168.1.65 255.255.255.192",
+        "% 192.168.1.64 overlaps with GigabitEthernet0/0",
+    ]),
 }
 
 
