@@ -385,6 +385,27 @@ EXHIBITS = {
         "R1(config-if)# ip address 192.168.1.65 255.255.255.192",
         "% 192.168.1.64 overlaps with GigabitEthernet0/0",
     ]),
+    "c1_ex_status.gif": ("Exhibit - SW1", [
+        "SW1# show interfaces status",
+        "Port      Name      Status       Vlan  Duplex  Speed  Type",
+        "Gi1/0/1   Server-A  connected    10    a-full  a-1000 10/100/1000BaseTX",
+        "Gi1/0/2   Printer   connected    20    a-half  a-100  10/100/1000BaseTX",
+        "Gi1/0/3   Spare     disabled     1       auto    auto 10/100/1000BaseTX",
+        "Gi1/0/4   PC-Lab    notconnect   10      auto    auto 10/100/1000BaseTX",
+        "Gi1/0/5   Camera    err-disabled 30      auto    auto 10/100/1000BaseTX",
+    ]),
+    "c1_ex_linuxroute.gif": ("Exhibit - Linux host", [
+        "user@host:~$ ip -br address",
+        "lo       UNKNOWN  127.0.0.1/8 ::1/128",
+        "ens33    UP       10.1.1.50/24 fe80::20c:29ff:fe4d:1a2b/64",
+        "user@host:~$ ip route",
+        "10.1.1.0/24 dev ens33 proto kernel scope link src 10.1.1.50",
+        "user@host:~$ ping -c 2 10.1.1.1",
+        "64 bytes from 10.1.1.1: icmp_seq=1 ttl=255 time=0.61 ms",
+        "64 bytes from 10.1.1.1: icmp_seq=2 ttl=255 time=0.58 ms",
+        "user@host:~$ ping -c 2 198.51.100.7",
+        "ping: connect: Network is unreachable",
+    ]),
 }
 
 
