@@ -406,6 +406,19 @@ EXHIBITS = {
         "user@host:~$ ping -c 2 198.51.100.7",
         "ping: connect: Network is unreachable",
     ]),
+    "c1_ex_runts.gif": ("Exhibit - R2", [
+        "R2# show interfaces GigabitEthernet0/0/0",
+        "GigabitEthernet0/0/0 is up, line protocol is up",
+        "  Hardware is ISR4331-3x1GE, address is 00a3.8e11.20c0",
+        "  Internet address is 10.5.5.2/24",
+        "  Full Duplex, 100Mbps, link type is force-up, media type is RJ45",
+        "  5 minute input rate 1624000 bits/sec, 288 packets/sec",
+        "     2210548 packets input, 1403118842 bytes, 0 no buffer",
+        "     5120 runts, 0 giants, 0 throttles",
+        "     7791 input errors, 2671 CRC, 0 frame, 0 overrun, 0 ignored",
+        "     1987331 packets output, 1290087165 bytes, 0 underruns",
+        "     0 output errors, 0 collisions, 0 interface resets",
+    ]),
 }
 
 
