@@ -10,37 +10,26 @@ from draw import Pic, caption, SANS_BOLD, MONO
 # DejaVu Sans Mono advances 0.602 of its point size per character, which lets a
 # hot spot sit exactly on a word of console output.
 MONO_ADVANCE = 0.602
+CONSOLE_SIZE = 12
 
 
-def console(title, lines, width, size=12):
-    """A console window like draw.console_picture, returned unsaved so a hot
-    spot can be laid over one of its words."""
-    line_h = size + 6
-    height = 44 + line_h * len(lines) + 10
-    p = Pic(width, height, "white")
-    p.rect(0, 0, width, 28, fill=draw.BLUE, stroke=None)
-    p.text(10, 19, title, size=12, font=SANS_BOLD, color="white")
-    p.rect(6, 34, width - 6, height - 6, fill="#101820", stroke="#444444", r=4)
-    for k, s in enumerate(lines):
-        p.text(16, 54 + k * line_h, s, size=size, font=MONO, color="#E6F0E6")
-    return p
-
-
-def word_rect(lines, word, size=12):
-    """The rectangle around the first occurrence of word in console lines."""
-    line_h = size + 6
+def word_rect(lines, word):
+    """The rectangle around the first occurrence of word in the lines of a
+    console window drawn by draw.console_pic."""
+    line_h = CONSOLE_SIZE + 6
+    adv = CONSOLE_SIZE * MONO_ADVANCE
     for k, s in enumerate(lines):
         col = s.find(word)
         if col >= 0:
-            adv = size * MONO_ADVANCE
-            return (int(16 + col * adv) - 3, 54 + k * line_h - size - 2,
+            return (int(16 + col * adv) - 3, 54 + k * line_h - CONSOLE_SIZE - 2,
                     int(len(word) * adv) + 6, line_h + 2)
     raise ValueError("%r is not in the console lines" % word)
 
 
-def console_hotspot(name, title, lines, word, width=640):
-    draw.save_hotspot(name, console(title, lines, width), word_rect(lines, word),
-                      tag="left" if word_rect(lines, word)[0] > 140 else "above")
+def console_hotspot(name, title, lines, word, width):
+    rect = word_rect(lines, word)
+    draw.save_hotspot(name, draw.console_pic(title, lines, width, CONSOLE_SIZE), rect,
+                      tag="left" if rect[0] > 140 else "above")
 
 
 def letter(p, x, y, s):
@@ -97,10 +86,6 @@ DUPLEX_LINES = [
     "     0 lost carrier, 0 no carrier, 0 pause output",
 ]
 
-
-def hs_duplex():
-    console_hotspot("c1_hs_duplex.gif", "Exhibit - SW1", DUPLEX_LINES,
-                    "1287 late collision")
 
 
 def link_box(p, x, y, w, lines):
@@ -176,10 +161,6 @@ V6_IF_LINES = [
 ]
 
 
-def hs_v6prefix():
-    console_hotspot("c1_hs_v6prefix.gif", "Exhibit - R1", V6_IF_LINES,
-                    "2001:DB8:ACAD:10::/64")
-
 
 IPCONFIG_LINES = [
     "C:\\> ipconfig /all",
@@ -197,10 +178,6 @@ IPCONFIG_LINES = [
     "   NetBIOS over Tcpip. . . . . . . . : Enabled",
 ]
 
-
-def hs_ipconfig():
-    console_hotspot("c1_hs_ipconfig.gif", "Exhibit - PC1 (Windows)", IPCONFIG_LINES,
-                    "169.254.112.45(Preferred)", width=660)
 
 
 def hs_spineleaf():
@@ -240,9 +217,15 @@ EUI_LINES = [
 ]
 
 
-def hs_eui64():
-    console_hotspot("c1_hs_eui64.gif", "Exhibit - R1", EUI_LINES,
-                    "2001:DB8:A:3:2A3:D1FF:FE5B:7C03", width=560)
+
+# Hot spots on a word of console output: (title, lines, word, width)
+CONSOLE_HOTSPOTS = {
+    "c1_hs_duplex.gif": ("Exhibit - SW1", DUPLEX_LINES, "1287 late collision", 640),
+    "c1_hs_v6prefix.gif": ("Exhibit - R1", V6_IF_LINES, "2001:DB8:ACAD:10::/64", 640),
+    "c1_hs_ipconfig.gif": ("Exhibit - PC1 (Windows)", IPCONFIG_LINES,
+                           "169.254.112.45(Preferred)", 660),
+    "c1_hs_eui64.gif": ("Exhibit - R1", EUI_LINES, "2001:DB8:A:3:2A3:D1FF:FE5B:7C03", 560),
+}
 
 
 # ---------------------------------------------------------------------------
@@ -423,9 +406,10 @@ EXHIBITS = {
 
 
 def draw_pictures():
-    for f in (hs_roles, hs_duplex, hs_fiber, hs_gateway, hs_v6prefix, hs_ipconfig,
-              hs_spineleaf, hs_eui64, dd_handshake, dd_roles, dd_media, dd_private,
-              dd_v6types, dd_subnet, dd_tiers):
+    for f in (hs_roles, hs_fiber, hs_gateway, hs_spineleaf, dd_handshake, dd_roles,
+              dd_media, dd_private, dd_v6types, dd_subnet, dd_tiers):
         f()
+    for name, (title, lines, word, width) in CONSOLE_HOTSPOTS.items():
+        console_hotspot(name, title, lines, word, width)
     for name, (title, lines) in EXHIBITS.items():
         draw.console_picture(name, title, lines)
