@@ -852,7 +852,9 @@ def draw_textdrag(stem, table):
 # Exhibits of choice questions
 # =============================================================================
 
-def console_picture(name, title, lines, width=640, size=12):
+def console_pic(title, lines, width=640, size=12):
+    """A console window with the lines in it; the text of line k has its base
+    line at 54 + k * (size + 6) and starts at x = 16."""
     line_h = size + 6
     height = 44 + line_h * len(lines) + 10
     p = Pic(width, height, "white")
@@ -861,7 +863,11 @@ def console_picture(name, title, lines, width=640, size=12):
     p.rect(6, 34, width - 6, height - 6, fill="#101820", stroke="#444444", r=4)
     for k, s in enumerate(lines):
         p.text(16, 54 + k * line_h, s, size=size, font=MONO, color="#E6F0E6")
-    p.save(os.path.join(QUESTION_DIR, name))
+    return p
+
+
+def console_picture(name, title, lines, width=640, size=12):
+    console_pic(title, lines, width, size).save(os.path.join(QUESTION_DIR, name))
 
 
 def osi_model():
