@@ -115,8 +115,8 @@ def exhibits():
         " network 10.1.12.0 0.0.0.255 area 1",
         "",
         "R1#",
-        "%OSPF-4-ERRRCV: Received invalid packet: mismatched area ID from",
-        "  backbone area from 10.1.12.2, GigabitEthernet0/0",
+        "%OSPF-4-ERRRCV: Received invalid packet: mismatch area ID, from backbone",
+        "  area must be virtual-link but not found from 10.1.12.2, GigabitEthernet0/0",
     ])
     console_picture("c4_ex_14027.gif", "Exhibit - HSRP on R1 after its reload", [
         "R1# show standby GigabitEthernet0/0",
