@@ -390,13 +390,12 @@ def dd_packets():
 
 
 def dd_show_commands():
-    table_dragdrop("c4_dd_showcmds.gif", "Which command shows it?", [
+    table_dragdrop("c4_dd_showcmds.gif", "Which OSPF command shows it?", [
         ("Neighbor states such as FULL/DR and 2WAY/DROTHER", "show ip ospf neighbor"),
         ("Network type, cost, timers and DR of one interface",
          "show ip ospf interface"),
         ("Networks of the process and passive interfaces", "show ip protocols"),
-        ("HSRP group state, priority and virtual IP in one line",
-         "show standby brief"),
+        ("LSAs the router holds for the area", "show ip ospf database"),
     ], [2, 4, 1, 3], w=200, text_x=232, width=660)
 
 
