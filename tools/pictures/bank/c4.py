@@ -265,6 +265,12 @@ def path_costs():
 # Diagram drag and drops
 # ---------------------------------------------------------------------------
 
+def save_by_piece(name, p, by_piece, w, h):
+    """by_piece maps piece numbers to their boxes; the boxes are handed over
+    in piece order (P1, P2, ...), which is not the order they sit in."""
+    save_dragdrop(name, p, [by_piece[n] for n in sorted(by_piece)], w, h)
+
+
 def table_dragdrop(name, title, rows, piece_of_row, w=180, h=28, text_x=230,
                    slot_x=24, row_h=44, width=600):
     """Rows of (description, answer) with an empty box each.  piece_of_row[k]
@@ -280,8 +286,7 @@ def table_dragdrop(name, title, rows, piece_of_row, w=180, h=28, text_x=230,
         p.text(text_x, y + (row_h - 6) / 2 + 5, label, size=12)
         by_piece[piece_of_row[k]] = ("P%d" % piece_of_row[k], answer, slot_x,
                                     y + (row_h - 6 - h) // 2)
-    slots = [by_piece[n] for n in sorted(by_piece)]
-    save_dragdrop(name, p, slots, w, h)
+    save_by_piece(name, p, by_piece, w, h)
 
 
 def dd_neighbor_states():
@@ -304,8 +309,7 @@ def dd_neighbor_states():
     p.line(512, 120, 60, 120, sw=2)
     p.line(60, 120, 60, 162, sw=2)
     p.arrow(60, 162, 76, 162, sw=2)
-    save_dragdrop("c4_dd_states.gif", p, [by_piece[n] for n in sorted(by_piece)],
-                  130, 28)
+    save_by_piece("c4_dd_states.gif", p, by_piece, 130, 28)
 
 
 def dd_hsrp_roles():
@@ -355,8 +359,7 @@ def dd_fhrp():
         p.text(20, y + 24, name, size=12, font=SANS_BOLD)
         by_piece[model_piece[k]] = ("P%d" % model_piece[k], model, 100, y + 5)
         by_piece[address_piece[k]] = ("P%d" % address_piece[k], address, 382, y + 5)
-    save_dragdrop("c4_dd_fhrp.gif", p, [by_piece[n] for n in sorted(by_piece)],
-                  240, 28)
+    save_by_piece("c4_dd_fhrp.gif", p, by_piece, 240, 28)
 
 
 def dd_router_id():
