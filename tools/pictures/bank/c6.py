@@ -1,0 +1,90 @@
+"""Pictures of the security items (exam topics 5.1 to 5.10): show output and
+configuration exhibits, text drag-and-drop tables and the answer pictures of
+the router simulations."""
+
+import os
+
+import draw
+
+CONFIG_MSG = draw.CONFIG_MSG
+END_MSG = draw.END_MSG
+
+# Exhibits: file name -> (title, console lines[, width]).
+EXHIBITS = {
+    "c6_ex_16003.gif": ("Exhibit - part of the running configuration of R1", [
+        "R1# show running-config | include enable|username",
+        "enable secret 9 $9$Ey9D1rY0nF2uW.$Lq3tWk0bq2xkZ7Bv4mAcD8sQ1uTQ2nJcYh6eLwPzR8E",
+        "enable password Cisco123",
+        "username support privilege 1 secret 9 $9$Hs6rq1e2Gf8kTe$8gx9uAhLqz0Wc5Rm3VtY7pKe2dNs6bQj1FoXw4ZiG0a",
+    ], 800),
+    "c6_ex_16004.gif": ("Exhibit - port security on SW1", [
+        "SW1# show port-security interface GigabitEthernet1/0/5",
+        "Port Security              : Enabled",
+        "Port Status                : Secure-shutdown",
+        "Violation Mode             : Shutdown",
+        "Aging Time                 : 0 mins",
+        "Aging Type                 : Absolute",
+        "SecureStatic Address Aging : Disabled",
+        "Maximum MAC Addresses      : 1",
+        "Total MAC Addresses        : 1",
+        "Configured MAC Addresses   : 0",
+        "Sticky MAC Addresses       : 1",
+        "Last Source Address:Vlan   : 5c5a.c7d1.22e0:10",
+        "Security Violation Count   : 1",
+    ]),
+    "c6_ex_16010.gif": ("Exhibit - line configuration of R2", [
+        "R2# show running-config | section line",
+        "line con 0",
+        " password 7 0822455D0A1654",
+        " logging synchronous",
+        " login",
+        "line aux 0",
+        "line vty 0 4",
+        " password 7 13061E010803557878",
+        " login",
+        " transport input ssh",
+    ]),
+    "c6_ex_16012.gif": ("Exhibit - access lists of R1", [
+        "R1# show access-lists",
+        "Extended IP access list 120",
+        "    10 permit tcp 192.168.1.0 0.0.0.255 host 192.168.3.20 eq www (412 matches)",
+        "    20 permit tcp 192.168.1.0 0.0.0.255 host 192.168.3.20 eq 443 (1893 matches)",
+        "    30 deny tcp any host 192.168.3.20 eq 22 (7 matches)",
+        "    40 permit icmp 192.168.1.0 0.0.0.255 any echo (36 matches)",
+        "",
+        "R1# show ip interface GigabitEthernet0/0 | include access list",
+        "  Outgoing access list is not set",
+        "  Inbound  access list is 120",
+    ], 700),
+}
+
+# Text drag and drop tables, as in draw.TEXTDRAGS.
+TEXTDRAGS = {
+    "c6_tdd16008": {
+        "title": "Security term of each statement",
+        "rows": [("A laptop runs an operating system release with an unpatched flaw",
+                  ["Vulnerability"]),
+                 ("A criminal group may try to steal the customer database",
+                  ["Threat"]),
+                 ("A script sends crafted packets that use the flaw to gain a shell",
+                  ["Exploit"]),
+                 ("The flaw is patched and an IPS signature blocks the crafted packets",
+                  ["Mitigation"])],
+        "selections": ["Exploit", "Mitigation", "Threat", "Vulnerability", "Asset"],
+    },
+}
+
+# Router command tracks of the simulations, as in draw.SIM_TRACKS.
+SIM_TRACKS = {}
+
+
+def draw_pictures():
+    for name, (title, lines, *width) in EXHIBITS.items():
+        draw.console_picture(name, title, lines, *width)
+    for stem, table in TEXTDRAGS.items():
+        draw.TEXTDRAGS[stem] = table
+        draw.draw_textdrag(stem, table)
+    for ident, (router_no, picture, title, steps) in SIM_TRACKS.items():
+        draw.SIM_TRACKS[ident] = (router_no, picture, title, steps)
+        draw.draw_solution(os.path.join(draw.QUESTION_DIR, picture), router_no, title,
+                           [prompt + command for prompt, command, _ in steps])
