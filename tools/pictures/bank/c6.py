@@ -56,6 +56,43 @@ EXHIBITS = {
         "  Outgoing access list is not set",
         "  Inbound  access list is 120",
     ], 700),
+    "c6_ex_16020.gif": ("Exhibit - DHCP snooping on SW1", [
+        "SW1# show ip dhcp snooping",
+        "Switch DHCP snooping is enabled",
+        "Switch DHCP gleaning is disabled",
+        "DHCP snooping is configured on following VLANs:",
+        "10,20",
+        "DHCP snooping is operational on following VLANs:",
+        "10,20",
+        "Insertion of option 82 is disabled",
+        "   circuit-id default format: vlan-mod-port",
+        "   remote-id: 00a3.d1f4.1a80 (MAC)",
+        "Option 82 on untrusted port is not allowed",
+        "Verification of hwaddr field is enabled",
+        "Verification of giaddr field is enabled",
+        "DHCP snooping trust/rate is configured on the following Interfaces:",
+        "",
+        "Interface                  Trusted    Allow option    Rate limit (pps)",
+        "-----------------------    -------    ------------    ----------------",
+        "GigabitEthernet1/0/23      yes        yes             unlimited",
+        "  Custom circuit-ids:",
+        "GigabitEthernet1/0/24      no         no              15",
+        "  Custom circuit-ids:",
+    ]),
+    "c6_ex_16023.gif": ("Exhibit - part of the running configuration of R3", [
+        "aaa new-model",
+        "aaa authentication login default group tacacs+ local",
+        "!",
+        "username netadmin privilege 15 secret 9 $9$uF3k9s0YpQ1nWe$Xc2mP8vR4tL6yB0aQ7hN3dK5sW9eJ1fG2uZ4iT8oV6c",
+        "!",
+        "tacacs server TAC1",
+        " address ipv4 192.168.2.50",
+        " key 7 08204E4D0D48071C1A",
+        "!",
+        "line vty 0 4",
+        " password 7 045802150C2E",
+        " transport input ssh",
+    ], 760),
 }
 
 # Text drag and drop tables, as in draw.TEXTDRAGS.
@@ -71,6 +108,19 @@ TEXTDRAGS = {
                  ("The flaw is patched and an IPS signature blocks the crafted packets",
                   ["Mitigation"])],
         "selections": ["Exploit", "Mitigation", "Threat", "Vulnerability", "Asset"],
+    },
+    "c6_tdd16017": {
+        "title": "Element of the security program",
+        "rows": [("Every employee receives a simulated phishing email, and those who click "
+                  "its link see a short explanation", ["User awareness"]),
+                 ("Network closets stay locked and open only for an authorized badge",
+                  ["Physical access control"]),
+                 ("All staff must complete a yearly formal course on the company's "
+                  "security policies", ["User training"]),
+                 ("Reminders on screens and posters warn staff never to share passwords",
+                  ["User awareness"])],
+        "selections": ["Physical access control", "User training", "Penetration testing",
+                       "User awareness"],
     },
 }
 
