@@ -93,6 +93,17 @@ EXHIBITS = {
         " password 7 045802150C2E",
         " transport input ssh",
     ], 760),
+    "c6_ex_16030.gif": ("Exhibit - access list of R2", [
+        "R2# show access-lists",
+        "Standard IP access list 15",
+        "    10 deny   192.168.1.10 (58 matches)",
+        "    20 permit 192.168.1.0, wildcard bits 0.0.0.255 (412 matches)",
+        "    30 permit 192.168.3.0, wildcard bits 0.0.0.255 (97 matches)",
+        "",
+        "R2# show ip interface GigabitEthernet0/0 | include access list",
+        "  Outgoing access list is 15",
+        "  Inbound  access list is not set",
+    ]),
 }
 
 # Text drag and drop tables, as in draw.TEXTDRAGS.
@@ -121,6 +132,18 @@ TEXTDRAGS = {
                   ["User awareness"])],
         "selections": ["Physical access control", "User training", "Penetration testing",
                        "User awareness"],
+    },
+    "c6_tdd16025": {
+        "title": "AAA function of each event",
+        "rows": [("A RADIUS server checks the username and password of a VPN user",
+                  ["Authentication"]),
+                 ("A help-desk account may run show commands but not configure terminal",
+                  ["Authorization"]),
+                 ("The TACACS+ server logs every command an administrator enters, with "
+                  "the start and end of the session", ["Accounting"]),
+                 ("An engineer logs in to a switch with a one-time code from a token",
+                  ["Authentication"])],
+        "selections": ["Authorization", "Accounting", "Auditing", "Authentication"],
     },
 }
 
