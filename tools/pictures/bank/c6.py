@@ -104,6 +104,19 @@ EXHIBITS = {
         "  Outgoing access list is 15",
         "  Inbound  access list is not set",
     ]),
+    "c6_ex_16038.gif": ("Exhibit - part of the running configuration of R3", [
+        "R3# show running-config",
+        "...",
+        "interface GigabitEthernet0/0",
+        " ip address 192.168.3.1 255.255.255.0",
+        " ip access-group 101 in",
+        "!",
+        "interface GigabitEthernet0/1",
+        " ip address 10.0.23.3 255.255.255.0",
+        "!",
+        "access-list 101 deny   tcp 192.168.1.0 0.0.0.255 host 192.168.3.10 eq telnet",
+        "access-list 101 permit ip any any",
+    ]),
 }
 
 # Text drag and drop tables, as in draw.TEXTDRAGS.
@@ -145,10 +158,35 @@ TEXTDRAGS = {
                   ["Authentication"])],
         "selections": ["Authorization", "Accounting", "Auditing", "Authentication"],
     },
+    "c6_tdd16035": {
+        "title": "Layer 2 security feature of each behaviour",
+        "rows": [("Drops DHCPOFFER messages that arrive on untrusted ports",
+                  ["DHCP snooping"]),
+                 ("Drops ARP replies whose IP and MAC pair is not in the binding table",
+                  ["Dynamic ARP inspection"]),
+                 ("Limits the number of MAC addresses learned on an access port",
+                  ["Port security"]),
+                 ("Builds the table of IP address, MAC address, VLAN and port from DHCP "
+                  "exchanges", ["DHCP snooping"]),
+                 ("Can keep the first MAC address learned on a port as a sticky address",
+                  ["Port security"])],
+        "selections": ["Port security", "Dynamic ARP inspection", "BPDU guard",
+                       "DHCP snooping"],
+    },
 }
 
 # Router command tracks of the simulations, as in draw.SIM_TRACKS.
-SIM_TRACKS = {}
+SIM_TRACKS = {
+    16034: (2, "c6_sim16034.gif", "R2 - local user login on the console", [
+        ("R2>", "enable", ""),
+        ("R2#", "configure terminal", CONFIG_MSG),
+        ("R2(config)#", "username netops privilege 15 secret N3tOpsPass", ""),
+        ("R2(config)#", "line console 0", ""),
+        ("R2(config-line)#", "login local", ""),
+        ("R2(config-line)#", "exec-timeout 5 0", ""),
+        ("R2(config-line)#", "end", END_MSG),
+    ]),
+}
 
 
 def draw_pictures():
