@@ -117,6 +117,26 @@ EXHIBITS = {
         "access-list 101 deny   tcp 192.168.1.0 0.0.0.255 host 192.168.3.10 eq telnet",
         "access-list 101 permit ip any any",
     ]),
+    "c6_ex_16046.gif": ("Exhibit - part of the running configuration of R1", [
+        "R1# show running-config",
+        "...",
+        "username admin privilege 15 secret 9 $9$Pq7dV2sLx0aW3m$Hk4tR8nB1yQ6cZ0pE5wJ9uF2gL7sV3xA8dM1oT6iN4e",
+        "...",
+        "line vty 0 4",
+        " password 7 110A1016141D5A5E57",
+        " login",
+        " transport input ssh telnet",
+    ], 800),
+    "c6_ex_16049.gif": ("Exhibit - part of the running configuration of R1", [
+        "R1# show running-config",
+        "...",
+        "access-list 5 permit 192.168.1.0 0.0.0.255",
+        "...",
+        "line vty 0 4",
+        " access-class 5 in",
+        " login local",
+        " transport input ssh",
+    ]),
 }
 
 # Text drag and drop tables, as in draw.TEXTDRAGS.
@@ -172,6 +192,18 @@ TEXTDRAGS = {
                   ["Port security"])],
         "selections": ["Port security", "Dynamic ARP inspection", "BPDU guard",
                        "DHCP snooping"],
+    },
+    "c6_tdd16043": {
+        "title": "Wireless security protocol of each statement",
+        "rows": [("Introduced TKIP as an interim replacement for WEP on existing hardware",
+                  ["WPA"]),
+                 ("Was the first to require AES-CCMP, as defined in IEEE 802.11i",
+                  ["WPA2"]),
+                 ("Its personal mode resists offline dictionary attacks on the passphrase",
+                  ["WPA3"]),
+                 ("Its personal mode gives forward secrecy: a passphrase leaked later does "
+                  "not decrypt traffic captured earlier", ["WPA3"])],
+        "selections": ["WPA3", "WEP", "WPA", "WPA2"],
     },
 }
 
