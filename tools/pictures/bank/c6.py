@@ -137,6 +137,18 @@ EXHIBITS = {
         " login local",
         " transport input ssh",
     ]),
+    "c6_ex_16059.gif": ("Exhibit - log of SW2", [
+        "SW2# show logging | begin SW_DAI",
+        "%SW_DAI-4-DHCP_SNOOPING_DENY: 1 Invalid ARPs (Req) on Gi1/0/12, vlan 10.",
+        "  ([0050.7966.680c/10.1.10.50/0000.0000.0000/10.1.10.1/10:22:41 UTC Sun Dec 13 2026])",
+        "%SW_DAI-4-DHCP_SNOOPING_DENY: 1 Invalid ARPs (Req) on Gi1/0/12, vlan 10.",
+        "  ([0050.7966.680c/10.1.10.50/0000.0000.0000/10.1.10.1/10:22:43 UTC Sun Dec 13 2026])",
+        "",
+        "SW2# show ip dhcp snooping binding interface GigabitEthernet1/0/12",
+        "MacAddress          IpAddress        Lease(sec)  Type           VLAN  Interface",
+        "------------------  ---------------  ----------  -------------  ----  -----------",
+        "Total number of bindings: 0",
+    ], 760),
 }
 
 # Text drag and drop tables, as in draw.TEXTDRAGS.
@@ -205,6 +217,18 @@ TEXTDRAGS = {
                   "not decrypt traffic captured earlier", ["WPA3"])],
         "selections": ["WPA3", "WEP", "WPA", "WPA2"],
     },
+    "c6_tdd16054": {
+        "title": "IPsec element and its function",
+        "rows": [("Negotiates the keys and builds the security associations between the peers",
+                  ["IKE"]),
+                 ("Encrypts and authenticates the payload of each packet (IP protocol 50)",
+                  ["ESP"]),
+                 ("Authenticates each packet, including most of its IP header, without "
+                  "encrypting it", ["AH"]),
+                 ("Lets two peers derive a shared secret key over an untrusted network",
+                  ["Diffie-Hellman"])],
+        "selections": ["AH", "Diffie-Hellman", "GRE", "ESP", "IKE"],
+    },
 }
 
 # Router command tracks of the simulations, as in draw.SIM_TRACKS.
@@ -217,6 +241,14 @@ SIM_TRACKS = {
         ("R2(config-line)#", "login local", ""),
         ("R2(config-line)#", "exec-timeout 5 0", ""),
         ("R2(config-line)#", "end", END_MSG),
+    ]),
+    16053: (3, "c6_sim16053.gif", "R3 - standard ACL towards the servers", [
+        ("R3>", "enable", ""),
+        ("R3#", "configure terminal", CONFIG_MSG),
+        ("R3(config)#", "access-list 30 permit 192.168.2.0 0.0.0.255", ""),
+        ("R3(config)#", "interface GigabitEthernet0/0", ""),
+        ("R3(config-if)#", "ip access-group 30 out", ""),
+        ("R3(config-if)#", "end", END_MSG),
     ]),
 }
 
