@@ -149,6 +149,17 @@ EXHIBITS = {
         "------------------  ---------------  ----------  -------------  ----  -----------",
         "Total number of bindings: 0",
     ], 760),
+    "c6_ex_16069.gif": ("Exhibit - access list of R2", [
+        "R2# show access-lists",
+        "Extended IP access list BRANCH_IN",
+        "    10 permit tcp 192.168.1.0 0.0.0.255 host 192.168.2.50 eq 443 (210 matches)",
+        "    20 deny ip 192.168.1.0 0.0.0.255 192.168.2.0 0.0.0.255 (34 matches)",
+        "    30 permit ip any any (5120 matches)",
+        "",
+        "R2# show ip interface GigabitEthernet0/1 | include access list",
+        "  Outgoing access list is not set",
+        "  Inbound  access list is BRANCH_IN",
+    ], 700),
 }
 
 # Text drag and drop tables, as in draw.TEXTDRAGS.
@@ -229,6 +240,17 @@ TEXTDRAGS = {
                   ["Diffie-Hellman"])],
         "selections": ["AH", "Diffie-Hellman", "GRE", "ESP", "IKE"],
     },
+    "c6_tdd16062": {
+        "title": "Authentication factor of each credential",
+        "rows": [("The PIN that unlocks a smart card", ["Something you know"]),
+                 ("The smart card itself", ["Something you have"]),
+                 ("A fingerprint read by the laptop's sensor", ["Something you are"]),
+                 ("A one-time code shown by an authenticator app on a registered phone",
+                  ["Something you have"]),
+                 ("A passphrase of five random words", ["Something you know"])],
+        "selections": ["Something you are", "Something you know", "Somewhere you are",
+                       "Something you have"],
+    },
 }
 
 # Router command tracks of the simulations, as in draw.SIM_TRACKS.
@@ -250,10 +272,62 @@ SIM_TRACKS = {
         ("R3(config-if)#", "ip access-group 30 out", ""),
         ("R3(config-if)#", "end", END_MSG),
     ]),
+    16061: (1, "c6_sim16061.gif", "R1 - extended ACL close to the source", [
+        ("R1>", "enable", ""),
+        ("R1#", "configure terminal", CONFIG_MSG),
+        ("R1(config)#", "access-list 110 deny tcp host 192.168.1.10 host 192.168.3.10 eq 80", ""),
+        ("R1(config)#", "access-list 110 permit ip any any", ""),
+        ("R1(config)#", "interface GigabitEthernet0/0", ""),
+        ("R1(config-if)#", "ip access-group 110 in", ""),
+        ("R1(config-if)#", "end", END_MSG),
+    ]),
 }
 
 
+def checkbox(p, x, y, label, checked):
+    p.rect(x, y - 11, x + 13, y + 2, fill="white", stroke="#6C7A93")
+    if checked:
+        p.polyline([(x + 3, y - 5), (x + 6, y - 1), (x + 11, y - 9)], stroke="#1D4A80", sw=2)
+    p.text(x + 20, y, label, size=12)
+
+
+def wlc_layer2():
+    """The Layer 2 security page of a WLAN as the controller's GUI shows it."""
+    p = draw.Pic(640, 330, "white")
+    p.rect(0, 0, 640, 28, fill=draw.BLUE, stroke=None)
+    p.text(10, 19, "Exhibit - WLANs > Edit 'STAFF'", size=12, font=draw.SANS_BOLD,
+           color="white")
+    for k, tab in enumerate(["General", "Security", "QoS", "Policy-Mapping", "Advanced"]):
+        x = 14 + k * 104
+        p.rect(x, 38, x + 98, 60, fill="#DCE4F2" if tab == "Security" else "#F2F4F8",
+               stroke="#9AA8C0")
+        p.text(x + 49, 54, tab, size=11, anchor="middle",
+               font=draw.SANS_BOLD if tab == "Security" else draw.SANS)
+    for k, tab in enumerate(["Layer 2", "Layer 3", "AAA Servers"]):
+        x = 24 + k * 96
+        p.rect(x, 68, x + 90, 88, fill="#FFF3C4" if k == 0 else "#F8FAFE", stroke="#B8C2D6")
+        p.text(x + 45, 83, tab, size=11, anchor="middle")
+    p.text(24, 116, "Layer 2 Security", size=12, font=draw.SANS_BOLD)
+    p.rect(170, 102, 330, 122, fill="white", stroke="#6C7A93")
+    p.text(178, 117, "WPA+WPA2", size=12)
+    p.text(316, 117, "v", size=11, anchor="middle")
+    p.text(24, 148, "WPA+WPA2 Parameters", size=12, font=draw.SANS_BOLD, color="#1D4A80")
+    checkbox(p, 44, 174, "WPA Policy", True)
+    checkbox(p, 44, 198, "WPA2 Policy", False)
+    p.text(44, 226, "WPA Encryption", size=12)
+    checkbox(p, 170, 226, "AES", False)
+    checkbox(p, 240, 226, "TKIP", True)
+    p.text(24, 258, "Authentication Key Management", size=12, font=draw.SANS_BOLD,
+           color="#1D4A80")
+    checkbox(p, 44, 284, "802.1X", True)
+    checkbox(p, 44, 308, "PSK", False)
+    checkbox(p, 170, 284, "CCKM", False)
+    checkbox(p, 170, 308, "FT PSK", False)
+    p.save(os.path.join(draw.QUESTION_DIR, "c6_ex_16075.gif"))
+
+
 def draw_pictures():
+    wlc_layer2()
     for name, (title, lines, *width) in EXHIBITS.items():
         draw.console_picture(name, title, lines, *width)
     for stem, table in TEXTDRAGS.items():
