@@ -238,10 +238,12 @@ const LintCase kLintCases[] = {
      {{R"(topic="Routing" level="Expert")", R"(topic="Routing" level="Guru")"}},
      "warning: item 14 (PracticeTest 1): level: \"Guru\" is not Beginner, Intermediate or Expert",
      0},
-    {"fill in the blanks with several answers",
-     {{"<varequal>show ip route</varequal>",
-       "<varequal>show ip route</varequal><varequal>sh ip ro</varequal>"}},
-     "warning: item 13 (PracticeTest 1): resprocessing/respcondition/conditionvar/varequal: the "
+    {"single choice with several answers",
+     {{"Two</mattext></material></response_label>\n</render_choice></response_lid></presentation>\n"
+       "<resprocessing><respcondition><conditionvar><varequal>A</varequal>",
+       "Two</mattext></material></response_label>\n</render_choice></response_lid></presentation>\n"
+       "<resprocessing><respcondition><conditionvar><varequal>A</varequal><varequal>B</varequal>"}},
+     "warning: item 18 (Final Test): resprocessing/respcondition/conditionvar/varequal: the "
      "full exams accept only the first of 2 answers",
      0},
     {"no exams",
@@ -288,7 +290,7 @@ TEST(QbankLint, ReadsAScrambledBankWithItsPassWord) {
 std::map<std::string, std::string> cleanEntries() {
     return {{"11", encoded("B")},
             {"12", encoded("A") + "~" + encoded("C")},
-            {"13", encoded("show ip route")},
+            {"13", encoded("show ip route") + "~" + encoded("sh ip route")},
             {"18", encoded("A")}};
 }
 
@@ -320,8 +322,15 @@ TEST(QbankLint, ChecksTheAnswerBankAgainstTheItems) {
         {"fill answer the item does not accept", "13", encoded("show ip routes"),
          "error: item 13 (PracticeTest 1): answer bank ANS: decodes to \"show ip routes\", which "
          "is no answer"},
+        {"fill answer bank without its second answer", "13", encoded("show ip route"),
+         "error: item 13 (PracticeTest 1): answer bank ANS: holds 1 answers, the item 2"},
     };
-    const LintFolder clean(cleanQuestionBank());
+    // Item 13 accepts two answers, and its entry holds both.
+    const std::string bank =
+        edited(cleanQuestionBank(), {{"<varequal>show ip route</varequal>",
+                                      "<varequal>show ip route</varequal><varequal>sh ip "
+                                      "route</varequal>"}});
+    const LintFolder clean(bank);
     clean.folder.writeStretched("quar", answerBankText(cleanEntries()));
     const ToolRun cleanRun = clean.lint({"--answers", clean.folder.path("quar").string()});
     EXPECT_EQ(cleanRun.exitCode, 0) << cleanRun.out << cleanRun.err;
@@ -334,7 +343,7 @@ TEST(QbankLint, ChecksTheAnswerBankAgainstTheItems) {
         } else {
             entries.erase(c.ident);
         }
-        const LintFolder folder(cleanQuestionBank());
+        const LintFolder folder(bank);
         folder.folder.writeStretched("quar", answerBankText(entries));
         const ToolRun run = folder.lint({"--answers", folder.folder.path("quar").string()});
         EXPECT_EQ(run.exitCode, 1);
@@ -352,7 +361,7 @@ TEST(QbankLint, SampleQuestionBankPasses) {
 
 TEST(QbankAnswers, WritesTheStretchedAnswersOfTheFullExams) {
     const TempAppFolder folder;
-    // Fill in the blanks decodes its entry as one answer, so only the first accepted one goes in.
+    // Every accepted answer of a fill-in item goes in, so each one scores in the full exams.
     folder.writePlain("QuestionBank.xml",
                       edited(cleanQuestionBank(), {{"<varequal>show ip route</varequal>",
                                                     "<varequal> show ip route </varequal>"
@@ -369,7 +378,8 @@ TEST(QbankAnswers, WritesTheStretchedAnswersOfTheFullExams) {
     EXPECT_EQ(decodeAnswer(bank.entryFor("11").value_or(""), key), "B");
     EXPECT_EQ(decodeAnswers(bank.entryFor("12").value_or(""), key),
               (std::vector<std::string>{"A", "C"}));
-    EXPECT_EQ(decodeAnswer(bank.entryFor("13").value_or(""), key), "show ip route");
+    EXPECT_EQ(decodeAnswers(bank.entryFor("13").value_or(""), key),
+              (std::vector<std::string>{"show ip route", "sh ip ro"}));
     EXPECT_EQ(decodeAnswer(bank.entryFor("18").value_or(""), key), "A");
     EXPECT_FALSE(bank.entryFor("1")) << "the Trial exam scores from its items";
     EXPECT_FALSE(bank.entryFor("14")) << "a hot spot scores from its item";
