@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "tools/qbank/AnswerChecks.h"
+#include "tools/qbank/BalanceChecks.h"
 #include "tools/qbank/BankItems.h"
 #include "tools/qbank/ExamChecks.h"
 #include "tools/qbank/IdentChecks.h"
 #include "tools/qbank/ItemChecks.h"
+#include "tools/qbank/ItemFacts.h"
 #include "tools/qbank/ItemKinds.h"
 #include "tools/qbank/MarkChecks.h"
 #include "tools/qbank/PictureChecks.h"
@@ -71,6 +73,16 @@ LintProblems lintAssembledBank(const AssembledBank& bank, const LintOptions& opt
     LintProblems problems = bank.problems();
     problems.append(lintQuestionBank(bank.questionBank(), options));
     problems.append(lintQuizBank(bank.quiz(), options));
+    const std::vector<ItemFacts> examFacts = itemFacts(bankItems(bank.questionBank()));
+    const std::vector<ItemFacts> quizFacts = itemFacts(quizItems(bank.quiz()));
+    std::vector<ItemFacts> all = examFacts;
+    all.insert(all.end(), quizFacts.begin(), quizFacts.end());
+    for (const ItemFacts& item : all) checkAnswerOrder(item, problems);
+    std::optional<AppFolder> pictures;
+    if (options.pictureFolder) pictures.emplace(*options.pictureFolder);
+    checkBalance(all, pictures, problems);
+    checkShape(bank.catalogue(), bankAssessments(bank.questionBank()), examFacts, quizFacts,
+               options.completeness, problems);
     return problems;
 }
 
