@@ -233,7 +233,7 @@ def exhibits():
         " ip nat inside",
         "R1# show running-config interface GigabitEthernet0/0/1",
         "interface GigabitEthernet0/0/1",
-        " ip address 203.0.113.33 255.255.255.248",
+        " ip address 203.0.113.41 255.255.255.248",
         " ip nat outside",
     ])
     console("c5_ex_natfault.gif", "Exhibit - R1 configuration excerpt", [
