@@ -488,7 +488,7 @@ SIMULATIONS = {
          "% Generating 2048 bit RSA keys, keys will be non-exportable...|"
          "[OK] (elapsed time was 2 seconds)|"
          "%SSH-5-ENABLED: SSH 2.0 has been enabled"),
-        ("R2(config)#", "username opsadmin secret R2ops#2026", ""),
+        ("R2(config)#", "username opsadmin secret Br4nchOps", ""),
         ("R2(config)#", "line vty 0 15", ""),
         ("R2(config-line)#", "login local", ""),
         ("R2(config-line)#", "transport input ssh", ""),
