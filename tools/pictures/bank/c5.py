@@ -382,7 +382,7 @@ def wlc_pages():
                  ("Interface/Interface Group(G)", "staff (VLAN 20)"),
                  ("Broadcast SSID", "[x] Enabled"),
              ])
-    wlc_page("c5_ex_wlcsecurity.gif", "WLANs > Edit  'Guest'", WLAN_TABS,
+    wlc_page("c5_ex_wlcsecurity.gif", "WLANs > Edit  'Employees'", WLAN_TABS,
              "Security", [
                  ("Layer 2 Security", "WPA+WPA2"),
                  ("WPA2 Policy", "[x]   Encryption: [x] AES  [ ] TKIP"),
