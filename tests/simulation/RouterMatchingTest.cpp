@@ -76,6 +76,12 @@ TEST(RouterMatchingTest, UniquePrefixesInAnyCaseStandForTheirKeywords) {
          true},
         {"R1(config-router)#", "passive-interface GigabitEthernet0/0", "pass g0/0", true},
         {"R1(dhcp-config)#", "default-router 192.168.2.1", "def 192.168.2.1", true},
+        {"R1(config)#", "ip nat inside source list 1 interface GigabitEthernet0/1 overload",
+         "ip nat ins so l 1 int g0/1 over", true},
+        {"R1(config)#", "ip nat inside source list 1 interface GigabitEthernet0/1 overload",
+         "ip n ins so l 1 int g0/1 over", false},  // name-server, nat
+        {"R2(config)#", "ntp server 10.0.12.1 prefer", "ntp ser 10.0.12.1 pref", true},
+        {"R2(config)#", "ntp server 10.0.12.1 prefer", "ntp ser 10.0.12.10 pref", false},
         {"R1(dhcp-config)#", "dns-server 192.168.2.5", "d 192.168.2.5", false},
         // A mode the keywords do not cover is judged word for word.
         {"R1(config-map)#", "match any", "match any", true},
