@@ -296,13 +296,15 @@ def topologies():
     draw.caption(p, "Rapid PVST+, VLAN 1. SW1 is the root bridge.", size=12)
     pos = {"SW1": (120, 80), "SW2": (500, 80), "SW3": (310, 220)}
     link(p, pos["SW1"], pos["SW2"], "10 Gbps")
-    link(p, pos["SW1"], pos["SW3"], "100 Mbps", dy=-10)
-    link(p, pos["SW2"], pos["SW3"], "1 Gbps", dy=-10)
+    link(p, pos["SW1"], pos["SW3"])
+    link(p, pos["SW2"], pos["SW3"])
+    p.text(200, 150, "100 Mbps", size=10, anchor="end", color="#555555")
+    p.text(420, 150, "1 Gbps", size=10, color="#555555")
     for name, (x, y) in pos.items():
         draw.switch(p, x, y, name)
-    p.text(176, 176, "Gi1/0/1", size=10)
-    p.text(392, 176, "Gi1/0/2", size=10)
-    p.text(360, 282, "Default port costs: 10 Gbps = 2, 1 Gbps = 4, 100 Mbps = 19",
+    p.text(256, 204, "SW3 Gi1/0/1", size=10, anchor="end")
+    p.text(364, 204, "SW3 Gi1/0/2", size=10)
+    p.text(310, 282, "Default port costs: 10 Gbps = 2, 1 Gbps = 4, 100 Mbps = 19",
            size=10, anchor="middle", color="#555555")
     p.save(draw.QUESTION_DIR + "/c2_ex_12022.gif")
 
@@ -350,12 +352,12 @@ def hs_dtp_links():
         link(p, pos[a], pos[b])
     for name, (x, y) in pos.items():
         draw.switch(p, x, y, name)
-    modes = [(180, 76, "start", "trunk"), (460, 76, "end", "dynamic auto"),
+    modes = [(190, 78, "start", "trunk"), (460, 76, "end", "dynamic auto"),
              (150, 140, "start", "dynamic desirable"),
              (150, 210, "start", "dynamic desirable"),
              (510, 140, "start", "dynamic desirable"),
              (510, 210, "start", "dynamic auto"),
-             (180, 244, "start", "dynamic auto"), (460, 244, "end", "dynamic auto")]
+             (190, 244, "start", "dynamic auto"), (460, 244, "end", "dynamic auto")]
     for x, y, anchor, text in modes:
         p.text(x, y, text, size=10, anchor=anchor, color="#333333")
     boxes = {"Link 1": (292, 81), "Link 2": (112, 166), "Link 3": (472, 166),
