@@ -413,7 +413,7 @@ def hs_vlan_hosts():
              ("D", "Gi1/0/4", 420), ("E", "Gi1/0/5", 540)]
     target = None
     for name, port, x in hosts:
-        p.line(160, 122, x, 240, sw=1.5)
+        p.line(160, 140, x, 240, sw=1.5)
         draw.pc(p, x, 258)
         p.text(x, 294, "Host " + name, size=11, font=SANS_BOLD, anchor="middle")
         p.text(x, 309, port, size=10, anchor="middle", color="#555555")
@@ -463,13 +463,13 @@ def hs_bpdu_guard():
     draw.switch(p, 330, 70, "SW1")
     ports = [("Gi1/0/1", "portfast", "bpduguard enable", "pc", "PC"),
              ("Gi1/0/2", "portfast", "no BPDU guard", "switch", "Hub-switch"),
-             ("Gi1/0/3", "portfast", "bpduguard enable", "switch", "Desk switch"),
+             ("Gi1/0/3", "portfast", "bpduguard enable", "server", "Server"),
              ("Gi1/0/4", "no portfast", "no BPDU guard", "switch", "SW2"),
-             ("Gi1/0/5", "portfast", "bpduguard enable", "server", "Server")]
+             ("Gi1/0/5", "portfast", "bpduguard enable", "switch", "Desk switch")]
     target = None
     for k, (name, first, second, kind, label) in enumerate(ports):
         x = 70 + k * 130
-        p.line(330, 82, x, 140, sw=1.5)
+        p.line(330, 100, x, 140, sw=1.5)
         rect = port_box(p, x - 30, 140, name, w=60)
         p.text(x, 176, first, size=10, anchor="middle", color="#555555")
         p.text(x, 190, second, size=10, anchor="middle", color="#555555")
@@ -482,7 +482,7 @@ def hs_bpdu_guard():
         else:
             draw.switch(p, x, 256, None, scale=0.7)
             p.text(x, 290, label, size=11, anchor="middle")
-        if name == "Gi1/0/3":
+        if name == "Gi1/0/5":
             target = rect
     p.text(10, 312, "The desk switch and SW2 send BPDUs; the hub-switch does not run STP.",
            size=10, color="#555555")
