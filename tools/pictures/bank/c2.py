@@ -6,6 +6,8 @@ tables whose clickable rectangle is recorded by draw.save_hotspot; the text
 drag-and-drop tables are registered in draw.TEXTDRAGS and drawn from there.
 """
 
+import os
+
 import draw
 from picturelib import Pic, SANS_BOLD, MONO
 
@@ -79,7 +81,58 @@ CDP_CODES = [
 ]
 
 
-def exhibits():
+def vlans_exhibits():
+    """VLAN membership, voice VLAN, SVIs and router on a stick."""
+    draw.console_picture("c2_ex_12009.gif", "Exhibit - VLANs of SW1", [
+        "SW1# show vlan brief",
+        "",
+    ] + VLAN_HEAD + [
+        "1    default                          active    Gi1/0/1, Gi1/0/2, Gi1/0/3",
+        "10   SALES                            active    Gi1/0/4, Gi1/0/5, Gi1/0/7",
+        "20   ENGINEERING                      active    Gi1/0/6, Gi1/0/8",
+        "30   VOICE                            active",
+    ] + VLAN_TAIL, width=700)
+    draw.console_picture("c2_ex_12018.gif", "Exhibit - SVIs and VLANs of SW1", [
+        "SW1# show ip interface brief | include Vlan",
+        "Vlan1        unassigned   YES unset  administratively down down",
+        "Vlan10       10.1.10.1    YES manual up                    down",
+        "Vlan20       10.1.20.1    YES manual up                    up",
+        "SW1# show vlan brief",
+        "",
+    ] + VLAN_HEAD + [
+        "1    default                          active    Gi1/0/1, Gi1/0/2",
+        "20   STAFF                            active    Gi1/0/5, Gi1/0/6",
+    ] + VLAN_TAIL, width=700)
+    draw.console_picture("c2_ex_12027.gif", "Exhibit - port of the IP phone", [
+        "SW1# show running-config interface GigabitEthernet1/0/7",
+        "interface GigabitEthernet1/0/7",
+        " switchport access vlan 10",
+        " switchport mode access",
+        " switchport voice vlan 110",
+        " spanning-tree portfast",
+        "end",
+    ])
+    draw.console_picture("c2_ex_12050.gif", "Exhibit - router on a stick", [
+        "R1# show running-config | section interface GigabitEthernet0/0/1",
+        "interface GigabitEthernet0/0/1",
+        " no ip address",
+        "interface GigabitEthernet0/0/1.10",
+        " encapsulation dot1Q 10",
+        " ip address 192.168.10.1 255.255.255.0",
+        "interface GigabitEthernet0/0/1.30",
+        " encapsulation dot1Q 30",
+        " ip address 192.168.30.1 255.255.255.0",
+        "",
+        "SW1# show interfaces GigabitEthernet1/0/1 trunk",
+        TRUNK_HEAD,
+        "Gi1/0/1     on           802.1q         trunking      1",
+        "Port        Vlans allowed on trunk",
+        "Gi1/0/1     1,10,20",
+    ], width=680)
+
+
+def trunks_exhibits():
+    """Trunk state, allowed and native VLANs."""
     draw.console_picture("c2_ex_12003.gif", "Exhibit - trunk from SW1 to SW2", [
         "SW1# show interfaces trunk",
         "",
@@ -95,80 +148,6 @@ def exhibits():
         "Port        Vlans in spanning tree forwarding state and not pruned",
         "Gi1/0/24    10,20,99",
     ])
-    draw.console_picture("c2_ex_12006.gif", "Exhibit - spanning tree of SW2", [
-        "SW2# show spanning-tree vlan 10",
-        "",
-        "VLAN0010",
-        "  Spanning tree enabled protocol rstp",
-        "  Root ID    Priority    24586",
-        "             Address     0011.2233.4401",
-        "             Cost        4",
-        "             Port        1 (GigabitEthernet1/0/1)",
-        TIMERS,
-        "",
-        "  Bridge ID  Priority    32778  (priority 32768 sys-id-ext 10)",
-        "             Address     0011.2233.4402",
-        TIMERS,
-        "             Aging Time  300 sec",
-        "",
-    ] + STP_HEAD + [
-        "Gi1/0/1             Root FWD 4         128.1    P2p",
-        "Gi1/0/2             Altn BLK 4         128.2    P2p",
-        "Gi1/0/10            Desg FWD 19        128.10   P2p Edge",
-    ], width=700)
-    draw.console_picture("c2_ex_12009.gif", "Exhibit - VLANs of SW1", [
-        "SW1# show vlan brief",
-        "",
-    ] + VLAN_HEAD + [
-        "1    default                          active    Gi1/0/1, Gi1/0/2, Gi1/0/3",
-        "10   SALES                            active    Gi1/0/4, Gi1/0/5, Gi1/0/7",
-        "20   ENGINEERING                      active    Gi1/0/6, Gi1/0/8",
-        "30   VOICE                            active",
-    ] + VLAN_TAIL, width=700)
-    draw.console_picture("c2_ex_12014.gif", "Exhibit - SSH on R1", [
-        "R1# show running-config | include hostname|domain|username",
-        "hostname R1",
-        "ip domain name quarnell.local",
-        "username netadmin privilege 15 secret 9 $9$Qk3bXl0v2fN1Hq$k0Pj...",
-        "R1# show running-config | section line vty",
-        "line vty 0 4",
-        " login local",
-        " transport input ssh",
-        "R1# show ip ssh",
-        "SSH Disabled - version 1.99",
-        "%Please create RSA keys to enable SSH (and of atleast 768 bits for SSH v2).",
-    ], width=720)
-    draw.console_picture("c2_ex_12018.gif", "Exhibit - SVIs and VLANs of SW1", [
-        "SW1# show ip interface brief | include Vlan",
-        "Vlan1        unassigned   YES unset  administratively down down",
-        "Vlan10       10.1.10.1    YES manual up                    down",
-        "Vlan20       10.1.20.1    YES manual up                    up",
-        "SW1# show vlan brief",
-        "",
-    ] + VLAN_HEAD + [
-        "1    default                          active    Gi1/0/1, Gi1/0/2",
-        "20   STAFF                            active    Gi1/0/5, Gi1/0/6",
-    ] + VLAN_TAIL, width=700)
-    draw.console_picture("c2_ex_12021.gif", "Exhibit - EtherChannel of SW1", [
-        "SW1# show etherchannel summary",
-    ] + EC_FLAGS + [
-        "",
-        "Number of channel-groups in use: 1",
-        "Number of aggregators:           1",
-        "",
-        "Group  Port-channel  Protocol    Ports",
-        "------+-------------+-----------+----------------------------------",
-        "1      Po1(SD)         LACP      Gi1/0/1(I)  Gi1/0/2(I)",
-    ])
-    draw.console_picture("c2_ex_12027.gif", "Exhibit - port of the IP phone", [
-        "SW1# show running-config interface GigabitEthernet1/0/7",
-        "interface GigabitEthernet1/0/7",
-        " switchport access vlan 10",
-        " switchport mode access",
-        " switchport voice vlan 110",
-        " spanning-tree portfast",
-        "end",
-    ])
     draw.console_picture("c2_ex_12028.gif", "Exhibit - trunk of SW1", [
         "SW1# show interfaces GigabitEthernet1/0/24 trunk",
         "",
@@ -181,17 +160,6 @@ def exhibits():
         "Port        Vlans allowed and active in management domain",
         "Gi1/0/24    1,20,30,40",
     ])
-    draw.console_picture("c2_ex_12029.gif", "Exhibit - CDP neighbours of SW1", [
-        "SW1# show cdp neighbors",
-    ] + CDP_CODES + [
-        "",
-        "Device ID        Local Intrfce     Holdtme    Capability  Platform  Port ID",
-        "DIST-1           Gig 1/0/24        152             R S I  C9300-48P Gig 1/0/1",
-        "SEP00AB12CD34EF  Gig 1/0/5         131             H P M  IP Phone  Port 1",
-        "EDGE-RTR         Gig 1/0/23        167              R B   ISR4331   Gig 0/0/1",
-        "",
-        "Total cdp entries displayed : 3",
-    ], width=720)
     draw.console_picture("c2_ex_12037.gif", "Exhibit - uplink of SW2", [
         "SW2# show interfaces GigabitEthernet1/0/48 switchport",
         "Name: Gi1/0/48",
@@ -215,31 +183,21 @@ def exhibits():
         "be configured to \"trunk\" mode.",
         "SW3(config-if)#",
     ], width=680)
-    draw.console_picture("c2_ex_12048.gif", "Exhibit - spanning tree of SW2", [
-        "SW2# show spanning-tree vlan 1",
-        "...",
-    ] + STP_HEAD + [
-        "Gi1/0/1             Root FWD 4         128.1    P2p",
-        "Gi1/0/2             Desg FWD 4         128.2    P2p",
-        "Gi1/0/24            Desg BKN*4         128.24   P2p *ROOT_Inc",
-    ], width=700)
-    draw.console_picture("c2_ex_12050.gif", "Exhibit - router on a stick", [
-        "R1# show running-config | section interface GigabitEthernet0/0/1",
-        "interface GigabitEthernet0/0/1",
-        " no ip address",
-        "interface GigabitEthernet0/0/1.10",
-        " encapsulation dot1Q 10",
-        " ip address 192.168.10.1 255.255.255.0",
-        "interface GigabitEthernet0/0/1.30",
-        " encapsulation dot1Q 30",
-        " ip address 192.168.30.1 255.255.255.0",
+
+
+def discovery_exhibits():
+    """CDP and LLDP neighbour tables."""
+    draw.console_picture("c2_ex_12029.gif", "Exhibit - CDP neighbours of SW1", [
+        "SW1# show cdp neighbors",
+    ] + CDP_CODES + [
         "",
-        "SW1# show interfaces GigabitEthernet1/0/1 trunk",
-        TRUNK_HEAD,
-        "Gi1/0/1     on           802.1q         trunking      1",
-        "Port        Vlans allowed on trunk",
-        "Gi1/0/1     1,10,20",
-    ], width=680)
+        "Device ID        Local Intrfce     Holdtme    Capability  Platform  Port ID",
+        "DIST-1           Gig 1/0/24        152             R S I  C9300-48P Gig 1/0/1",
+        "SEP00AB12CD34EF  Gig 1/0/5         131             H P M  IP Phone  Port 1",
+        "EDGE-RTR         Gig 1/0/23        167              R B   ISR4331   Gig 0/0/1",
+        "",
+        "Total cdp entries displayed : 3",
+    ], width=720)
     draw.console_picture("c2_ex_12055.gif", "Exhibit - neighbours of SW1", [
         "SW1# show cdp neighbors",
     ] + CDP_CODES + [
@@ -251,6 +209,21 @@ def exhibits():
         "SW1# show lldp neighbors",
         "% LLDP is not enabled",
     ], width=720)
+
+
+def etherchannel_exhibits():
+    """Port-channel state and load balancing."""
+    draw.console_picture("c2_ex_12021.gif", "Exhibit - EtherChannel of SW1", [
+        "SW1# show etherchannel summary",
+    ] + EC_FLAGS + [
+        "",
+        "Number of channel-groups in use: 1",
+        "Number of aggregators:           1",
+        "",
+        "Group  Port-channel  Protocol    Ports",
+        "------+-------------+-----------+----------------------------------",
+        "1      Po1(SD)         LACP      Gi1/0/1(I)  Gi1/0/2(I)",
+    ])
     draw.console_picture("c2_ex_12069.gif", "Exhibit - Po1 toward the router", [
         "SW1# show etherchannel load-balance",
         "EtherChannel Load-Balancing Configuration:",
@@ -261,6 +234,56 @@ def exhibits():
         "  IPv4: Source MAC address",
         "  IPv6: Source MAC address",
     ])
+
+
+def stp_exhibits():
+    """Rapid PVST+ port roles and states."""
+    draw.console_picture("c2_ex_12006.gif", "Exhibit - spanning tree of SW2", [
+        "SW2# show spanning-tree vlan 10",
+        "",
+        "VLAN0010",
+        "  Spanning tree enabled protocol rstp",
+        "  Root ID    Priority    24586",
+        "             Address     0011.2233.4401",
+        "             Cost        4",
+        "             Port        1 (GigabitEthernet1/0/1)",
+        TIMERS,
+        "",
+        "  Bridge ID  Priority    32778  (priority 32768 sys-id-ext 10)",
+        "             Address     0011.2233.4402",
+        TIMERS,
+        "             Aging Time  300 sec",
+        "",
+    ] + STP_HEAD + [
+        "Gi1/0/1             Root FWD 4         128.1    P2p",
+        "Gi1/0/2             Altn BLK 4         128.2    P2p",
+        "Gi1/0/10            Desg FWD 19        128.10   P2p Edge",
+    ], width=700)
+    draw.console_picture("c2_ex_12048.gif", "Exhibit - spanning tree of SW2", [
+        "SW2# show spanning-tree vlan 1",
+        "...",
+    ] + STP_HEAD + [
+        "Gi1/0/1             Root FWD 4         128.1    P2p",
+        "Gi1/0/2             Desg FWD 4         128.2    P2p",
+        "Gi1/0/24            Desg BKN*4         128.24   P2p *ROOT_Inc",
+    ], width=700)
+
+
+def management_exhibits():
+    """SSH and VTY line access."""
+    draw.console_picture("c2_ex_12014.gif", "Exhibit - SSH on R1", [
+        "R1# show running-config | include hostname|domain|username",
+        "hostname R1",
+        "ip domain name quarnell.local",
+        "username netadmin privilege 15 secret 9 $9$Qk3bXl0v2fN1Hq$k0Pj...",
+        "R1# show running-config | section line vty",
+        "line vty 0 4",
+        " login local",
+        " transport input ssh",
+        "R1# show ip ssh",
+        "SSH Disabled - version 1.99",
+        "%Please create RSA keys to enable SSH (and of atleast 768 bits for SSH v2).",
+    ], width=720)
     draw.console_picture("c2_ex_12073.gif", "Exhibit - VTY lines of SW4", [
         "SW4# show running-config | section line vty",
         "line vty 0 4",
@@ -275,7 +298,7 @@ def exhibits():
     ])
 
 
-def topologies():
+def ex_vlan_across_switches():
     p = Pic(620, 250, "white")
     draw.caption(p, "Two access switches, one VLAN")
     draw.switch(p, 180, 80, "SW1")
@@ -286,12 +309,14 @@ def topologies():
     p.text(310, 118, "(VLAN 1)", size=10, anchor="middle", color="#555555")
     draw.pc(p, 180, 190, "PC1 192.168.10.11/24")
     draw.pc(p, 440, 190, "PC2 192.168.10.12/24")
-    link(p, (180, 175), (180, 98))
-    link(p, (440, 175), (440, 98))
+    link(p, (180, 175), (180, 112))
+    link(p, (440, 175), (440, 112))
     p.text(190, 140, "Gi1/0/3, access VLAN 10", size=10)
     p.text(450, 140, "Gi1/0/3, access VLAN 10", size=10)
-    p.save(draw.QUESTION_DIR + "/c2_ex_12059.gif")
+    p.save(os.path.join(draw.QUESTION_DIR, "c2_ex_12059.gif"))
 
+
+def ex_root_path_cost():
     p = Pic(620, 300, "white")
     draw.caption(p, "Rapid PVST+, VLAN 1. SW1 is the root bridge.", size=12)
     pos = {"SW1": (120, 80), "SW2": (500, 80), "SW3": (310, 220)}
@@ -306,7 +331,7 @@ def topologies():
     p.text(364, 204, "SW3 Gi1/0/2", size=10)
     p.text(310, 282, "Default port costs: 10 Gbps = 2, 1 Gbps = 4, 100 Mbps = 19",
            size=10, anchor="middle", color="#555555")
-    p.save(draw.QUESTION_DIR + "/c2_ex_12022.gif")
+    p.save(os.path.join(draw.QUESTION_DIR, "c2_ex_12022.gif"))
 
 
 # -----------------------------------------------------------------------------
@@ -571,8 +596,14 @@ def text_drags():
 
 
 def draw_pictures():
-    exhibits()
-    topologies()
+    vlans_exhibits()
+    trunks_exhibits()
+    discovery_exhibits()
+    etherchannel_exhibits()
+    stp_exhibits()
+    management_exhibits()
+    ex_vlan_across_switches()
+    ex_root_path_cost()
     hs_root_port()
     hs_dtp_links()
     hs_cdp_table()
