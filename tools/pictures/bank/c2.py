@@ -415,12 +415,12 @@ def hs_etherchannel():
            size=11, font=MONO)
     rows = [("Group", "Port-channel", "Protocol", "Ports", "", ""),
             ("1", "Po1(SU)", "LACP", "Gi1/0/1(P)", "Gi1/0/2(P)", "Gi1/0/3(s)"),
-            ("2", "Po2(SU)", "LACP", "Gi1/0/5(P)", "Gi1/0/6(P)", "Gi1/0/7(H)"),
+            ("2", "Po2(SU)", "LACP", "Gi1/0/5(H)", "Gi1/0/6(P)", "Gi1/0/7(P)"),
             ("3", "Po3(SD)", "LACP", "Gi1/0/9(I)", "Gi1/0/10(D)", "")]
     cells = table(p, 10, 80, [60, 110, 80, 140, 140, 140], rows, row_h=28)
     p.text(10, 210, "Po2 is configured with lacp max-bundle 2.", size=11,
            color="#555555")
-    draw.save_hotspot("c2_hs_12034.gif", p, cells[(2, 5)])
+    draw.save_hotspot("c2_hs_12034.gif", p, cells[(2, 3)])
 
 
 def hs_vlan_hosts():
@@ -434,17 +434,17 @@ def hs_vlan_hosts():
             ("30", "GUESTS", "Gi1/0/3")]
     table(p, 330, 40, [50, 110, 140], rows, row_h=22, size=11)
     draw.switch(p, 160, 110, "SW1")
-    hosts = [("A", "Gi1/0/2", 60), ("B", "Gi1/0/1", 180), ("C", "Gi1/0/3", 300),
-             ("D", "Gi1/0/4", 420), ("E", "Gi1/0/5", 540)]
+    hosts = [("A", "Gi1/0/2", 60), ("B", "Gi1/0/5", 180), ("C", "Gi1/0/3", 300),
+             ("D", "Gi1/0/4", 420), ("E", "Gi1/0/1", 540)]
     target = None
     for name, port, x in hosts:
         p.line(160, 140, x, 240, sw=1.5)
         draw.pc(p, x, 258)
         p.text(x, 294, "Host " + name, size=11, font=SANS_BOLD, anchor="middle")
         p.text(x, 309, port, size=10, anchor="middle", color="#555555")
-        if name == "E":
-            target = (x - 24, 238, 48, 62)
-    draw.save_hotspot("c2_hs_12043.gif", p, target, tag="left")
+        if name == "B":
+            target = (x - 28, 236, 56, 78)
+    draw.save_hotspot("c2_hs_12043.gif", p, target)
 
 
 def hs_aaa_server():
@@ -486,11 +486,11 @@ def hs_bpdu_guard():
     p = Pic(660, 320, "white")
     draw.caption(p, "Access ports of SW1 (Rapid PVST+)", size=12)
     draw.switch(p, 330, 70, "SW1")
-    ports = [("Gi1/0/1", "portfast", "bpduguard enable", "pc", "PC"),
+    ports = [("Gi1/0/1", "portfast", "bpduguard enable", "switch", "Desk switch"),
              ("Gi1/0/2", "portfast", "no BPDU guard", "switch", "Hub-switch"),
              ("Gi1/0/3", "portfast", "bpduguard enable", "server", "Server"),
              ("Gi1/0/4", "no portfast", "no BPDU guard", "switch", "SW2"),
-             ("Gi1/0/5", "portfast", "bpduguard enable", "switch", "Desk switch")]
+             ("Gi1/0/5", "portfast", "bpduguard enable", "pc", "PC")]
     target = None
     for k, (name, first, second, kind, label) in enumerate(ports):
         x = 70 + k * 130
@@ -507,11 +507,11 @@ def hs_bpdu_guard():
         else:
             draw.switch(p, x, 256, None, scale=0.7)
             p.text(x, 290, label, size=11, anchor="middle")
-        if name == "Gi1/0/5":
+        if name == "Gi1/0/1":
             target = rect
     p.text(10, 312, "The desk switch and SW2 send BPDUs; the hub-switch does not run STP.",
            size=10, color="#555555")
-    draw.save_hotspot("c2_hs_12061.gif", p, target, tag="left")
+    draw.save_hotspot("c2_hs_12061.gif", p, target)
 
 
 # -----------------------------------------------------------------------------
