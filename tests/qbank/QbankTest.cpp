@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -252,8 +253,9 @@ const LintCase kLintCases[] = {
      1},
 };
 
-TEST(QbankLint, ReportsEachFaultWithItsItemAndElement) {
-    for (const LintCase& c : kLintCases) {
+// Lints the clean bank with each case's edits and looks for the case's line.
+void expectEachFault(std::span<const LintCase> cases) {
+    for (const LintCase& c : cases) {
         SCOPED_TRACE(c.check);
         const ToolRun run = LintFolder(edited(cleanQuestionBank(), c.edits)).lint();
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
@@ -262,6 +264,8 @@ TEST(QbankLint, ReportsEachFaultWithItsItemAndElement) {
         EXPECT_EQ(run.err, "");
     }
 }
+
+TEST(QbankLint, ReportsEachFaultWithItsItemAndElement) { expectEachFault(kLintCases); }
 
 // Banks that read cleanly but cannot be answered as they should: the lint answers every item
 // through the question classes.
@@ -295,13 +299,7 @@ TEST(QbankLint, AnswersEveryItemWithItsKeyAndWrongly) {
          "accepted answer \"sh ip route\" scores 0 of 3",
          1},
     };
-    for (const LintCase& c : cases) {
-        SCOPED_TRACE(c.check);
-        const ToolRun run = LintFolder(edited(cleanQuestionBank(), c.edits)).lint();
-        EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
-        EXPECT_NE(("\n" + run.out).find(std::string("\n") + c.expectedLine), std::string::npos)
-            << run.out;
-    }
+    expectEachFault(cases);
 }
 
 TEST(QbankLint, PrintsOneLinePerProblemThenTheSummary) {
