@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,9 +173,9 @@ const LintCase kLintCases[] = {
      1},
     {"router matching of a command the router does not read",
      {{"<SupportedCommands>", R"(<SupportedCommands matching="router">)"},
-      {"<command>disable</command>", "<command>disabel</command>"}},
+      {"<command>show clock</command>", "<command>show clok</command>"}},
      "error: item 17 (PracticeTest 1): SupportedCommands/Track/Step[@value='2']/command: "
-     "\"disabel\" is not a command the router reads after \"R1#\"",
+     "\"show clok\" is not a command the router reads after \"R1#\"",
      1},
     {"router matching after a prompt of an unknown mode",
      {{"<SupportedCommands>", R"(<SupportedCommands matching="router">)"},
@@ -252,8 +253,9 @@ const LintCase kLintCases[] = {
      1},
 };
 
-TEST(QbankLint, ReportsEachFaultWithItsItemAndElement) {
-    for (const LintCase& c : kLintCases) {
+// Lints the clean bank with each case's edits and looks for the case's line.
+void expectEachFault(std::span<const LintCase> cases) {
+    for (const LintCase& c : cases) {
         SCOPED_TRACE(c.check);
         const ToolRun run = LintFolder(edited(cleanQuestionBank(), c.edits)).lint();
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
@@ -261,6 +263,43 @@ TEST(QbankLint, ReportsEachFaultWithItsItemAndElement) {
             << run.out;
         EXPECT_EQ(run.err, "");
     }
+}
+
+TEST(QbankLint, ReportsEachFaultWithItsItemAndElement) { expectEachFault(kLintCases); }
+
+// Banks that read cleanly but cannot be answered as they should: the lint answers every item
+// through the question classes.
+TEST(QbankLint, AnswersEveryItemWithItsKeyAndWrongly) {
+    const LintCase cases[] = {
+        {"text drag answer no selection gives",
+         {{"<Ansval>UDP</Ansval>", "<Ansval>QUIC</Ansval>"}},
+         "error: item 15 (PracticeTest 1): key: answered with its key the item scores 0 of 2",
+         1},
+        {"text drag box that takes any selection",
+         {{"<varequal><Ansval>TCP</Ansval></varequal>",
+           "<varequal><Ansval>TCP</Ansval><Ansval>UDP</Ansval></varequal>"}},
+         "error: item 15 (PracticeTest 1): key: answered wrongly the item still scores 2 of 2",
+         1},
+        {"diagram area written corner to corner backwards",
+         {{"20,20 30,30", "30,30 20,20"}},
+         "error: item 16 (PracticeTest 1): key: answered with its key the item scores",
+         1},
+        {"hot spot rectangle of negative width",
+         {{"10,20,30,40", "10,20,-30,40"}},
+         "error: item 14 (PracticeTest 1): key: answered with its key the item scores 0 of 1",
+         1},
+        {"simulation track that ends by leaving privileged mode",
+         {{"<command>show clock</command>", "<command>disable</command>"}},
+         "error: item 17 (PracticeTest 1): key: answered with its key the item scores 0 of 2",
+         1},
+        {"fill-in answer written on its own line",
+         {{"<varequal>show ip route</varequal>",
+           "<varequal>show ip route</varequal><varequal>\nsh ip route</varequal>"}},
+         "error: item 13 (PracticeTest 1): resprocessing/respcondition/conditionvar/varequal: the "
+         "accepted answer \"sh ip route\" scores 0 of 3",
+         1},
+    };
+    expectEachFault(cases);
 }
 
 TEST(QbankLint, PrintsOneLinePerProblemThenTheSummary) {

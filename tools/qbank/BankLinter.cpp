@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "tools/qbank/AnswerChecks.h"
+#include "tools/qbank/AnswerTrials.h"
 #include "tools/qbank/BalanceChecks.h"
 #include "tools/qbank/BankItems.h"
 #include "tools/qbank/ExamChecks.h"
@@ -60,12 +61,16 @@ LintProblems lintQuestionBank(const pugi::xml_document& bank, const LintOptions&
     const std::vector<BankItem> fullItems = fullExamItems(items);
     checkBankedAnswerCount(fullItems, problems);
     if (options.answerBank) checkAnswerBank(fullItems, *options.answerBank, problems);
+    // The question classes are given only items that read cleanly.
+    if (problems.errorCount() == 0) checkKeysScore(bank, problems);
     return problems;
 }
 
 LintProblems lintQuizBank(const pugi::xml_document& quiz, const LintOptions& options) {
     LintProblems problems;
-    for (const BankItem& item : quizItems(quiz)) checkItem(item, options, problems);
+    const std::vector<BankItem> items = quizItems(quiz);
+    for (const BankItem& item : items) checkItem(item, options, problems);
+    if (problems.errorCount() == 0) checkQuizKeysScore(items, problems);
     return problems;
 }
 

@@ -197,8 +197,7 @@ void printLevelsAndKeys(std::ostream& out, const std::vector<Row>& rows) {
     out << '\n';
 }
 
-void printTopics(std::ostream& out, const std::vector<Row>& rows,
-                 const BankCatalogue& catalogue) {
+void printTopics(std::ostream& out, const std::vector<Row>& rows, const BankCatalogue& catalogue) {
     out << "### Exam topics: exam items / quiz items\n\n";
     const Row& all = rows[rows.size() - 2];
     const Row& quiz = rows.back();
