@@ -10,7 +10,7 @@
 #include "qbank/TinyBank.h"
 #include "qbank/TinyContent.h"
 #include "qbank/ToolRun.h"
-#include "questions/AnswerCode.h"
+#include "content/AnswerCode.h"
 #include "support/TempAppFolder.h"
 #include "util/TextFile.h"
 

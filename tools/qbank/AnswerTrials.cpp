@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "app/AppState.h"
+#include "content/AppState.h"
 #include "content/StretchCodec.h"
 #include "questions/ItemReading.h"
-#include "questions/QuestionFactory.h"
+#include "testing/QuestionFactory.h"
 #include "questions/clsDragAndDrop.h"
 #include "questions/clsFillBlanks.h"
 #include "questions/clsMultipleChoice.h"
