@@ -319,6 +319,8 @@ void PrintTo(const RoadExam& exam, std::ostream* out) { *out << exam.name; }
 // window the candidate uses for its kind.
 class BundledExamRoad : public ExamRoadTest {
   protected:
+    BundledExamRoad() : ExamRoadTest(Bank::Bundled) {}
+
     void openExam(const RoadExam& taken) {
         exam = taken;
         openApplication();
