@@ -61,8 +61,7 @@ LintProblems lintQuestionBank(const pugi::xml_document& bank, const LintOptions&
     const std::vector<BankItem> fullItems = fullExamItems(items);
     checkBankedAnswerCount(fullItems, problems);
     if (options.answerBank) checkAnswerBank(fullItems, *options.answerBank, problems);
-    // The question classes are given only items that read cleanly.
-    if (problems.errorCount() == 0) checkKeysScore(bank, problems);
+    checkKeysScore(bank, problems);
     return problems;
 }
 
@@ -70,7 +69,7 @@ LintProblems lintQuizBank(const pugi::xml_document& quiz, const LintOptions& opt
     LintProblems problems;
     const std::vector<BankItem> items = quizItems(quiz);
     for (const BankItem& item : items) checkItem(item, options, problems);
-    if (problems.errorCount() == 0) checkQuizKeysScore(items, problems);
+    checkQuizKeysScore(items, problems);
     return problems;
 }
 
