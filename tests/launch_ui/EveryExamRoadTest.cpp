@@ -521,7 +521,8 @@ TEST_P(EveryExamRoadTest, EveryItemAnsweredRightEarnsTheFullMarkAndPasses) {
 TEST_P(OneWrongAnswerRoadTest, CostsExactlyItsMarks) {
     const char* wrongKind = std::get<1>(GetParam());
     const pugi::xml_node wrongItem = assessment.find_child_by_attribute("item", "type", wrongKind);
-    ASSERT_TRUE(wrongItem) << wrongKind;
+    // Only the practice exams and the Trial are bound to hold every kind (qbank lint sees to it).
+    if (!wrongItem) GTEST_SKIP() << "the exam holds no " << wrongKind;
     const std::vector<std::string> kinds = takeExam(wrongItem.attribute("ident").value());
     const auto rows = reportedMarks();
     ASSERT_EQ(rows.size(), kinds.size());

@@ -29,7 +29,8 @@ std::string bankPassWord() {
 }  // namespace
 
 bool buildBundledAppFolder(const TempAppFolder& folder) {
-    return qbank("build " + quoted(QUARNELL_SAMPLE_DIR) + " " + quoted(folder.root()));
+    return qbank("build " + quoted(QUARNELL_SAMPLE_DIR) + " " + quoted(folder.root()) + " " +
+                 QUARNELL_QBANK_BUILD_FLAGS);
 }
 
 std::filesystem::path testQuestionBankPath() {
