@@ -225,6 +225,26 @@ TEST(QbankBankLint, ABalancedBankPasses) {
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
 }
 
+// The program offers as many practice exams as the System file announces.
+TEST(QbankBankLint, TheSystemFileAnnouncesThePracticeExamsTheBankHolds) {
+    TempAppFolder folder;
+    writeBankFolder(folder, "bank", choiceSource(11, "P1", 0), choiceSource(21, "P1", 1));
+    const auto lintWithCount = [&folder](const char* count) {
+        folder.writePlain(
+            "Database/System.xml",
+            std::string(R"(<SYSTEM_INFO><CAPTION><TEST type="PracticeTest" Count=")") + count +
+                R"(" Name="Practice Test"/></CAPTION></SYSTEM_INFO>)");
+        return runQbank({"lint", folder.path("bank").string()});
+    };
+    EXPECT_EQ(lintWithCount("1").exitCode, 0);
+    const ToolRun run = lintWithCount("3");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("error: the System file: CAPTION/TEST[@type='PracticeTest']/@Count: "
+                           "\"3\" practice exams announced, the bank holds 1"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST(QbankBankLint, APartialBankOnlyWarnsOfWhatItLacks) {
     const std::string items = choiceSource(11, "P1", 0) + choiceSource(12, "P1", 1);
     const TinyShape shape{R"(items="60" weighted="yes")", R"(examitems="500")"};

@@ -87,6 +87,10 @@ LintProblems lintAssembledBank(const AssembledBank& bank, const LintOptions& opt
     checkBalance(all, pictures, problems);
     checkShape(bank.catalogue(), bankAssessments(bank.questionBank()), examFacts, quizFacts,
                options.completeness, problems);
+    if (options.systemFile) {
+        checkPracticeCount(*options.systemFile, bankAssessments(bank.questionBank()),
+                           options.completeness, problems);
+    }
     return problems;
 }
 
