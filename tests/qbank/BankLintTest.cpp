@@ -202,6 +202,20 @@ TEST(QbankBankLint, ReportsWhatLetsACandidateGuessAndWhatTheBankLacks) {
          choiceSource(21, "P1", 3),
          {"", R"(examitems="5")"},
          "error: the bank: exam items: 4, at least 5 wanted"},
+        {"explanation too short",
+         balanced + R"(<choice ident="14" level="Beginner" exams="Q"><stem>S?</stem>
+<option key="true">a</option><option>b</option>
+<explanation>Short. Exam topic 1.1: Cables.</explanation></choice>)",
+         choiceSource(21, "P1", 3),
+         {},
+         "error: item 14 (Quiz): explanation: 5 words, 60 to 160 wanted"},
+        {"explanation naming another exam topic",
+         balanced + R"(<choice ident="14" level="Beginner" exams="Q"><stem>S?</stem>
+<option key="true">a</option><option>b</option>
+<explanation>Short. Exam topic 2.1: Static routes.</explanation></choice>)",
+         choiceSource(21, "P1", 3),
+         {},
+         "error: item 14 (Quiz): explanation: does not end with \"Exam topic 1.1: Cables.\""},
     };
     for (const BankCase& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -8,6 +8,7 @@
 #include "tools/qbank/BalanceChecks.h"
 #include "tools/qbank/BankItems.h"
 #include "tools/qbank/ExamChecks.h"
+#include "tools/qbank/ExplanationChecks.h"
 #include "tools/qbank/IdentChecks.h"
 #include "tools/qbank/ItemChecks.h"
 #include "tools/qbank/ItemFacts.h"
@@ -82,6 +83,10 @@ LintProblems lintAssembledBank(const AssembledBank& bank, const LintOptions& opt
     std::vector<ItemFacts> all = examFacts;
     all.insert(all.end(), quizFacts.begin(), quizFacts.end());
     for (const ItemFacts& item : all) checkAnswerOrder(item, problems);
+    std::vector<BankItem> allItems = bankItems(bank.questionBank());
+    const std::vector<BankItem> quiz = quizItems(bank.quiz());
+    allItems.insert(allItems.end(), quiz.begin(), quiz.end());
+    checkExplanations(allItems, bank.catalogue(), problems);
     std::optional<AppFolder> pictures;
     if (options.pictureFolder) pictures.emplace(*options.pictureFolder);
     checkBalance(all, pictures, problems);
