@@ -202,6 +202,20 @@ TEST(QbankBankLint, ReportsWhatLetsACandidateGuessAndWhatTheBankLacks) {
          choiceSource(21, "P1", 3),
          {"", R"(examitems="5")"},
          "error: the bank: exam items: 4, at least 5 wanted"},
+        {"explanation too short",
+         balanced + R"(<choice ident="14" level="Beginner" exams="Q"><stem>S?</stem>
+<option key="true">a</option><option>b</option>
+<explanation>Short. Exam topic 1.1: Cables.</explanation></choice>)",
+         choiceSource(21, "P1", 3),
+         {},
+         "error: item 14 (Quiz): explanation: 5 words, 60 to 160 wanted"},
+        {"explanation naming another exam topic",
+         balanced + R"(<choice ident="14" level="Beginner" exams="Q"><stem>S?</stem>
+<option key="true">a</option><option>b</option>
+<explanation>Short. Exam topic 2.1: Static routes.</explanation></choice>)",
+         choiceSource(21, "P1", 3),
+         {},
+         "error: item 14 (Quiz): explanation: does not end with \"Exam topic 1.1: Cables.\""},
     };
     for (const BankCase& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -223,6 +237,26 @@ TEST(QbankBankLint, ABalancedBankPasses) {
                   R"(topicitems="0" alllevels="no")"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
+}
+
+// The program offers as many practice exams as the System file announces.
+TEST(QbankBankLint, TheSystemFileAnnouncesThePracticeExamsTheBankHolds) {
+    TempAppFolder folder;
+    writeBankFolder(folder, "bank", choiceSource(11, "P1", 0), choiceSource(21, "P1", 1));
+    const auto lintWithCount = [&folder](const char* count) {
+        folder.writePlain(
+            "Database/System.xml",
+            std::string(R"(<SYSTEM_INFO><CAPTION><TEST type="PracticeTest" Count=")") + count +
+                R"(" Name="Practice Test"/></CAPTION></SYSTEM_INFO>)");
+        return runQbank({"lint", folder.path("bank").string()});
+    };
+    EXPECT_EQ(lintWithCount("1").exitCode, 0);
+    const ToolRun run = lintWithCount("3");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("error: the System file: CAPTION/TEST[@type='PracticeTest']/@Count: "
+                           "\"3\" practice exams announced, the bank holds 1"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(QbankBankLint, APartialBankOnlyWarnsOfWhatItLacks) {

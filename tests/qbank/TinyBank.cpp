@@ -1,5 +1,9 @@
 #include "qbank/TinyBank.h"
 
+#include <map>
+
+#include "util/XmlText.h"
+
 namespace quarnell::test {
 
 namespace {
@@ -56,7 +60,15 @@ std::string fillSource(int ident, std::string_view exams) {
 }
 
 std::string itemsFile(std::string_view topic, const std::string& items) {
-    return R"(<items examtopic=")" + std::string(topic) + "\">\n" + items + "</items>\n";
+    const std::map<std::string_view, const char*> titles = {
+        {"1.1", "Cables"}, {"1.2", "Addresses"}, {"2.1", "Static routes"}};
+    const auto title = titles.find(topic);
+    std::string explanation;
+    for (int k = 0; k < 12; ++k) explanation += "The key is right for five reasons. ";
+    explanation += "Exam topic " + std::string(topic) + ": " +
+                   (title == titles.end() ? "Unknown" : title->second) + ".";
+    return R"(<items examtopic=")" + std::string(topic) + "\">\n" +
+           replaceAll(items, "Because.", explanation) + "</items>\n";
 }
 
 void writeBankFolder(const TempAppFolder& folder, std::string_view bank, const std::string& items11,

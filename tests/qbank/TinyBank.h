@@ -26,7 +26,8 @@ std::string choiceSource(int ident, std::string_view exams, int key = 1,
 // A compact fill-in item accepting "show ip route" and "sh ip route".
 std::string fillSource(int ident, std::string_view exams);
 
-// The file "items/<topic>.xml" of a bank folder holding the items.
+// The file "items/<topic>.xml" of a bank folder holding the items; each "Because." of an item
+// becomes an explanation the lint takes: long enough, ending with the exam topic.
 std::string itemsFile(std::string_view topic, const std::string& items);
 
 // Writes exams.xml and the topic files into `bank` below the folder.

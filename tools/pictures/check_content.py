@@ -9,10 +9,11 @@ sample/Database/QuestionBank.xml and Quiz.xml:
 - hot-spot rectangles, drag-and-drop areas, text drag-and-drop answers and
   router command tracks agree with draw.py and the bank's picture modules;
 - simulation texts and banners read as the simulator shows them;
-- the quiz holds only choice and fill-in items; the System file announces as
-  many practice exams as the bank holds, and its messages.
+- the quiz holds only choice and fill-in items; the System file holds its
+  messages.
 Everything else about the items (structure, idents, marks, pictures present,
-outcome tests, answers) is checked by `qbank lint`, which every build runs.
+outcome tests, answers, the System file's practice count) is checked by
+`qbank lint`, which every build runs.
 Prints one line per problem and a summary; exits 1 when a problem was found.
 Only the Python standard library is used (draw.py is imported for its
 layout tables; no picture is written).
@@ -173,27 +174,12 @@ def bank_items():
         yield "quiz item %s" % item.get("ident"), item, "Q"
 
 
-def practice_exams():
-    """How many practice exams the bank holds."""
-    exams = os.path.join(ROOT, "sample", "bank", "exams.xml")
-    if os.path.isdir(ITEMS):
-        root = parsed(exams)
-        return 0 if root is None else sum(
-            1 for a in root.iter("assessment") if a.get("title") == "PracticeTest")
-    bank = parsed(os.path.join(DB, "QuestionBank.xml"))
-    return 0 if bank is None else sum(
-        1 for a in bank.iter("assessment") if a.get("title") == "PracticeTest")
-
-
 def main():
     for name in ("System.xml", "Product.xml"):
         if parsed(os.path.join(DB, name)) is None:
             return
     draw = layouts()
     system = ET.parse(os.path.join(DB, "System.xml")).getroot()
-    count = int(system.find("CAPTION/TEST[@type='PracticeTest']").get("Count"))
-    if practice_exams() != count:
-        bad("System file announces %d practice exams, the bank has %d" % (count, practice_exams()))
     codes = [m.findtext("CODE") for m in system.iter("Message")]
     if len(codes) != len(set(codes)):
         bad("duplicate message codes")

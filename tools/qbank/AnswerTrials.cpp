@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -254,6 +255,7 @@ class AnswerBankFolder {
 }  // namespace
 
 void checkKeysScore(const pugi::xml_document& bank, LintProblems& problems) {
+    const std::set<std::string> faulty = problems.placesWithErrors();
     const AnswerBankFolder answers(bank);
     AppState fromItems{AppFolder(answers.root())};
     fromItems.bAnswersInItems = true;
@@ -263,7 +265,7 @@ void checkKeysScore(const pugi::xml_document& bank, LintProblems& problems) {
     const std::vector<BankItem> full = fullExamItems(examItems);
     for (const BankItem& item : examItems) {
         const auto kind = kindOf(item.node.attribute("type").value());
-        if (!kind) continue;
+        if (!kind || faulty.contains(item.place)) continue;
         checkItem(fromItems, item, *kind, "", problems);
         const bool inFullExams = std::any_of(
             full.begin(), full.end(), [&item](const BankItem& f) { return f.node == item.node; });
@@ -274,11 +276,12 @@ void checkKeysScore(const pugi::xml_document& bank, LintProblems& problems) {
 }
 
 void checkQuizKeysScore(const std::vector<BankItem>& quizItems, LintProblems& problems) {
+    const std::set<std::string> faulty = problems.placesWithErrors();
     AppState fromItems{AppFolder(fs::temp_directory_path() / "qbank-no-folder")};
     fromItems.bAnswersInItems = true;
     for (const BankItem& item : quizItems) {
         const auto kind = kindOf(item.node.attribute("type").value());
-        if (kind) checkItem(fromItems, item, *kind, "", problems);
+        if (kind && !faulty.contains(item.place)) checkItem(fromItems, item, *kind, "", problems);
     }
 }
 

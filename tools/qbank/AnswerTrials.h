@@ -14,6 +14,7 @@ namespace quarnell::qbank {
 // wrong answer scores, or whose full marks are none is an error. The full exams' choice and
 // fill-in items are answered a second time against the answer bank the build writes
 // for them.
+// Items with errors already found are left alone: the classes are given only what reads cleanly.
 void checkKeysScore(const pugi::xml_document& bank, LintProblems& problems);
 
 // The same for the quiz items, which score from the items.

@@ -8,6 +8,7 @@
 #include "tools/qbank/BalanceChecks.h"
 #include "tools/qbank/BankItems.h"
 #include "tools/qbank/ExamChecks.h"
+#include "tools/qbank/ExplanationChecks.h"
 #include "tools/qbank/IdentChecks.h"
 #include "tools/qbank/ItemChecks.h"
 #include "tools/qbank/ItemFacts.h"
@@ -61,8 +62,7 @@ LintProblems lintQuestionBank(const pugi::xml_document& bank, const LintOptions&
     const std::vector<BankItem> fullItems = fullExamItems(items);
     checkBankedAnswerCount(fullItems, problems);
     if (options.answerBank) checkAnswerBank(fullItems, *options.answerBank, problems);
-    // The question classes are given only items that read cleanly.
-    if (problems.errorCount() == 0) checkKeysScore(bank, problems);
+    checkKeysScore(bank, problems);
     return problems;
 }
 
@@ -70,7 +70,7 @@ LintProblems lintQuizBank(const pugi::xml_document& quiz, const LintOptions& opt
     LintProblems problems;
     const std::vector<BankItem> items = quizItems(quiz);
     for (const BankItem& item : items) checkItem(item, options, problems);
-    if (problems.errorCount() == 0) checkQuizKeysScore(items, problems);
+    checkQuizKeysScore(items, problems);
     return problems;
 }
 
@@ -83,11 +83,19 @@ LintProblems lintAssembledBank(const AssembledBank& bank, const LintOptions& opt
     std::vector<ItemFacts> all = examFacts;
     all.insert(all.end(), quizFacts.begin(), quizFacts.end());
     for (const ItemFacts& item : all) checkAnswerOrder(item, problems);
+    std::vector<BankItem> allItems = bankItems(bank.questionBank());
+    const std::vector<BankItem> quiz = quizItems(bank.quiz());
+    allItems.insert(allItems.end(), quiz.begin(), quiz.end());
+    checkExplanations(allItems, bank.catalogue(), problems);
     std::optional<AppFolder> pictures;
     if (options.pictureFolder) pictures.emplace(*options.pictureFolder);
     checkBalance(all, pictures, problems);
     checkShape(bank.catalogue(), bankAssessments(bank.questionBank()), examFacts, quizFacts,
                options.completeness, problems);
+    if (options.systemFile) {
+        checkPracticeCount(*options.systemFile, bankAssessments(bank.questionBank()),
+                           options.completeness, problems);
+    }
     return problems;
 }
 

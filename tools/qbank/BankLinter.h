@@ -17,6 +17,8 @@ struct LintOptions {
     const pugi::xml_document* answerBank = nullptr;
     // A bank still being written: what it lacks of a complete bank's shape only warns.
     Completeness completeness = Completeness::Complete;
+    // The System file of the source tree, whose practice-exam count must match the bank's.
+    std::optional<std::filesystem::path> systemFile;
 };
 
 // Everything in the question bank that would stop the program, lose a question or score it

@@ -77,6 +77,7 @@ bool passesLint(const LintProblems& problems, const std::string& what, size_t it
 LintOptions lintOptions(const fs::path& source, Completeness completeness) {
     LintOptions options{AppFolder(source).resolve("Images/QuestionImage")};
     options.completeness = completeness;
+    options.systemFile = AppFolder(source).resolve("Database/System.xml");
     return options;
 }
 

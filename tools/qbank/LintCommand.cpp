@@ -46,6 +46,8 @@ int lintBankFolder(const fs::path& folder, const Arguments& args) {
     LintOptions options{pictureFolder(args)};
     if (!options.pictureFolder) options.pictureFolder = picturesBeside(folder);
     if (args.has("--partial")) options.completeness = Completeness::Partial;
+    options.systemFile =
+        AppFolder(fs::absolute(folder).parent_path()).resolve("Database/System.xml");
     const AssembledBank bank(folder);
     return printed(lintAssembledBank(bank, options), folder.filename().string(),
                    bank.sourceItemCount());

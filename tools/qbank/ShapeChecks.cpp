@@ -169,4 +169,22 @@ void checkShape(const BankCatalogue& catalogue, const pugi::xpath_node_set& exam
     checkBankWide(catalogue, examItems, quizItems, report);
 }
 
+void checkPracticeCount(const std::filesystem::path& systemFile, const pugi::xpath_node_set& exams,
+                        Completeness completeness, LintProblems& problems) {
+    pugi::xml_document system;
+    if (!system.load_file(systemFile.c_str()))
+        return;  // the build reports a System file it cannot read
+    const pugi::xml_attribute count =
+        system.select_node("//CAPTION/TEST[@type='PracticeTest']/@Count").attribute();
+    size_t practice = 0;
+    for (const pugi::xpath_node exam : exams) {
+        practice += std::string_view(exam.node().attribute("title").value()) == kPracticeTitle;
+    }
+    if (!count || count.as_int() == static_cast<int>(practice)) return;
+    ShortfallReport(completeness, problems)(
+        "the System file", "CAPTION/TEST[@type='PracticeTest']/@Count",
+        inQuotes(count.value()) + " practice exams announced, the bank holds " +
+            std::to_string(practice));
+}
+
 }  // namespace quarnell::qbank

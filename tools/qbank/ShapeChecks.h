@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -21,5 +22,11 @@ enum class Completeness { Complete, Partial };
 void checkShape(const BankCatalogue& catalogue, const pugi::xpath_node_set& exams,
                 const std::vector<ItemFacts>& examItems, const std::vector<ItemFacts>& quizItems,
                 Completeness completeness, LintProblems& problems);
+
+// The System file's practice-exam `Count` names how many practice exams the program offers; it
+// must be the number of "PracticeTest" assessments, or some are never offered (or offered and
+// not found). A System file without it is left to the program's start-up.
+void checkPracticeCount(const std::filesystem::path& systemFile, const pugi::xpath_node_set& exams,
+                        Completeness completeness, LintProblems& problems);
 
 }  // namespace quarnell::qbank
