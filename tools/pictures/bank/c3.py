@@ -1,0 +1,166 @@
+"""Pictures of exam topics 3.1-3.3: the routing table, the forwarding decision and
+static routes (routing-table exhibits, hot spots on tables and topologies, and the
+answer pictures of the static-route simulations)."""
+
+import os
+
+import draw
+from picturelib import Pic, MONO, SANS, SANS_BOLD, DARK_BLUE, text_width
+
+CODES = [
+    "Codes: L - local, C - connected, S - static, R - RIP, M - mobile, B - BGP",
+    "       D - EIGRP, EX - EIGRP external, O - OSPF, IA - OSPF inter area",
+    "       E1 - OSPF external type 1, E2 - OSPF external type 2",
+    "       * - candidate default, U - per-user static route",
+    "",
+]
+
+CODES6 = [
+    "Codes: C - Connected, L - Local, S - Static, U - Per-user Static route",
+    "       B - BGP, R - RIP, O - OSPF Intra, OI - OSPF Inter, D - EIGRP",
+    "       EX - EIGRP external, ND - ND Default, NDp - ND Prefix",
+]
+
+# Exhibits of the choice and fill-in items: picture name -> (title, lines).
+EXHIBITS = {
+    "c3_ex_13002.gif": ("Exhibit - one entry of the routing table of R1", [
+        "R1#show ip route 10.1.1.0",
+        "Routing entry for 10.1.1.0/24",
+        "  Known via \"ospf 1\", distance 110, metric 30, type intra area",
+        "  Last update from 10.0.12.2 on GigabitEthernet0/0/1, 00:05:12 ago",
+        "",
+        "R1#show ip route | include 10.1.1.0",
+        "O        10.1.1.0/24 [110/30] via 10.0.12.2, 00:05:12, GigabitEthernet0/0/1",
+    ]),
+    "c3_ex_13007.gif": ("Exhibit - routing table of R1", ["R1#show ip route"] + CODES + [
+        "Gateway of last resort is 172.16.9.9 to network 0.0.0.0",
+        "",
+        "S*    0.0.0.0/0 [1/0] via 172.16.9.9",
+        "      10.0.0.0/8 is variably subnetted, 4 subnets, 4 masks",
+        "O        10.5.0.0/16 [110/20] via 172.16.1.1, 00:22:10, GigabitEthernet0/0/0",
+        "D        10.5.4.0/22 [90/3072] via 172.16.2.2, 00:14:51, GigabitEthernet0/0/1",
+        "O        10.5.7.0/26 [110/30] via 172.16.4.4, 00:22:10, GigabitEthernet0/1/0",
+        "S        10.5.7.128/25 [1/0] via 172.16.3.3",
+    ]),
+    "c3_ex_13008.gif": ("Exhibit - routing table of R1", ["R1#show ip route"] + CODES + [
+        "Gateway of last resort is 203.0.113.1 to network 0.0.0.0",
+        "",
+        "S*    0.0.0.0/0 [1/0] via 203.0.113.1",
+        "      10.0.0.0/8 is variably subnetted, 2 subnets, 2 masks",
+        "C        10.10.0.0/24 is directly connected, GigabitEthernet0/0/0",
+        "L        10.10.0.1/32 is directly connected, GigabitEthernet0/0/0",
+        "      203.0.113.0/24 is variably subnetted, 2 subnets, 2 masks",
+        "C        203.0.113.0/30 is directly connected, GigabitEthernet0/0/1",
+        "L        203.0.113.2/32 is directly connected, GigabitEthernet0/0/1",
+    ]),
+}
+
+
+def console_exhibits():
+    for name, exhibit in EXHIBITS.items():
+        title, lines = exhibit
+        width = max(640, 32 + 8 * max(len(s) for s in lines))
+        draw.console_picture(name, title, lines, width=width)
+
+
+# -----------------------------------------------------------------------------
+# Router chains: routers in a row with their links, LANs and interface labels.
+# -----------------------------------------------------------------------------
+
+def chain(title, routers, links, lans, width=640):
+    """routers: names left to right; links: (subnet, left label, right label) between
+    neighbours; lans: {router index: (subnet, interface label)}.  Returns the picture
+    and the rectangle (x, y, w, h) of every label text, by its text."""
+    p = Pic(width, 262, "white")
+    p.text(width / 2, 20, title, size=13, font=SANS_BOLD, anchor="middle", color=DARK_BLUE)
+    step = (width - 160) / max(1, len(routers) - 1)
+    xs = [80 + k * step for k in range(len(routers))]
+    y = 100
+    rects = {}
+
+    def label(x, yb, s, anchor, color="#333333", size=11):
+        w = text_width(s, size)
+        x1 = {"start": x, "middle": x - w / 2, "end": x - w}[anchor]
+        p.text(x, yb, s, size=size, anchor=anchor, color=color)
+        rects[s] = (int(x1) - 3, int(yb - size) - 3, int(w) + 6, int(size) + 7)
+
+    for k, (subnet, left, right) in enumerate(links):
+        x1, x2 = xs[k], xs[k + 1]
+        p.line(x1, y, x2, y, sw=2)
+        label((x1 + x2) / 2, y - 30, subnet, "middle", "#1D4A80")
+        label(x1 + 34, y + 22, left, "start")
+        label(x2 - 34, y + 22, right, "end")
+    for k, (subnet, ifl) in lans.items():
+        x = xs[k]
+        p.line(x, y + 25, x, y + 95, stroke="#555555", sw=1.5)
+        draw.pc(p, x, y + 112, None, scale=0.9)
+        label(x + 8, y + 60, ifl, "start")
+        label(x, y + 146, subnet, "middle", "#1D4A80")
+    for x, name in zip(xs, routers):
+        draw.router(p, x, y, None)
+        p.text(x, y - 32, name, size=12, font=SANS_BOLD, anchor="middle")
+    return p, rects
+
+
+def chain_exhibits():
+    p, _ = chain("Exhibit - topology", ["R1", "R2", "R3"],
+                 [("10.1.12.0/30", "G0/0 .1", "G0/0 .2"),
+                  ("10.1.23.0/30", "G0/1 .1", "G0/1 .2")],
+                 {0: ("172.16.10.0/24", "G0/1 .1"), 2: ("172.16.30.0/24", "G0/0 .1")})
+    p.save(os.path.join(draw.QUESTION_DIR, "c3_ex_13006.gif"))
+
+
+# -----------------------------------------------------------------------------
+# Hot spots on console output: the target is one line, or one piece of a line.
+# -----------------------------------------------------------------------------
+
+def hs_console(name, lines, line_no, piece=None, tag="above", size=11):
+    char = text_width("M" * 40, size, MONO) / 40.0
+    width = int(max(640, 40 + char * max(len(s) for s in lines)))
+    line_h = 20
+    height = 26 + line_h * len(lines)
+    p = Pic(width, height, "#FFFFFF")
+    p.rect(4, 4, width - 4, height - 4, fill="#F7F7F2", stroke="#999999", r=4)
+    for k, s in enumerate(lines):
+        p.text(14, 26 + k * line_h, s, size=size, font=MONO)
+    base = 26 + line_no * line_h
+    text = lines[line_no]
+    if piece is None:
+        start, count = 0, len(text.rstrip())
+    else:
+        start, count = text.index(piece), len(piece)
+    x = int(14 + char * start) - 4
+    rect = (x, base - 15, int(char * count) + 8, 20)
+    draw.save_hotspot(name, p, rect, tag=tag)
+
+
+def hot_spots():
+    pass
+
+
+# -----------------------------------------------------------------------------
+# Simulations: (router, answer picture, title, [(prompt, command, router output)]).
+# -----------------------------------------------------------------------------
+
+SIM_TRACKS = {
+    13001: (1, "c3_sim13001.gif", "R1 - default static route to R2", [
+        ("R1>", "enable", ""),
+        ("R1#", "configure terminal", draw.CONFIG_MSG),
+        ("R1(config)#", "ip route 0.0.0.0 0.0.0.0 10.0.12.2", ""),
+        ("R1(config)#", "end", draw.END_MSG),
+    ]),
+}
+
+
+def simulations():
+    draw.SIM_TRACKS.update(SIM_TRACKS)
+    for router_no, picture, title, steps in SIM_TRACKS.values():
+        draw.draw_solution(os.path.join(draw.QUESTION_DIR, picture), router_no, title,
+                           [prompt + command for prompt, command, _ in steps])
+
+
+def draw_pictures():
+    console_exhibits()
+    chain_exhibits()
+    hot_spots()
+    simulations()
