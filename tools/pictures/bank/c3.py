@@ -53,6 +53,55 @@ EXHIBITS = {
         "C        203.0.113.0/30 is directly connected, GigabitEthernet0/0/1",
         "L        203.0.113.2/32 is directly connected, GigabitEthernet0/0/1",
     ]),
+    "c3_ex_13011.gif": ("Exhibit - default routes of R1", [
+        "R1#show running-config | include ip route",
+        "ip route 0.0.0.0 0.0.0.0 10.1.1.1",
+        "ip route 0.0.0.0 0.0.0.0 10.2.2.2 5",
+        "R1#show ip route static",
+        ] + CODES[:4] + [
+        "",
+        "Gateway of last resort is 10.1.1.1 to network 0.0.0.0",
+        "",
+        "S*    0.0.0.0/0 [1/0] via 10.1.1.1",
+    ]),
+    "c3_ex_13012.gif": ("Exhibit - routing table of R1", ["R1#show ip route"] + CODES[:3] + [
+        "",
+        "Gateway of last resort is not set",
+        "",
+        "      10.0.0.0/8 is variably subnetted, 5 subnets, 3 masks",
+        "C        10.0.12.0/24 is directly connected, GigabitEthernet0/0/1",
+        "L        10.0.12.1/32 is directly connected, GigabitEthernet0/0/1",
+        "D        10.20.0.0/16 [90/3072] via 10.0.12.2, 00:03:41, GigabitEthernet0/0/1",
+        "D EX     10.50.0.0/16 [170/3328] via 10.0.12.2, 00:03:41, GigabitEthernet0/0/1",
+        "D        10.60.1.0/24 [90/130816] via 10.0.12.2, 00:03:41, GigabitEthernet0/0/1",
+    ]),
+    "c3_ex_13013.gif": ("Exhibit - configuration of R2", [
+        "R2#show running-config",
+        "Building configuration...",
+        "!",
+        "hostname R2",
+        "!",
+        "interface GigabitEthernet0/0/0",
+        " description LAN of R2",
+        " ipv6 address 2001:DB8:2:2::1/64",
+        "!",
+        "interface GigabitEthernet0/0/1",
+        " description Link to R1",
+        " ipv6 address 2001:DB8:12::2/64",
+        "!",
+        "ipv6 route 2001:DB8:1:1::/64 2001:DB8:12::1",
+        "!",
+        "end",
+    ]),
+    "c3_ex_13014.gif": ("Exhibit - routing table of R1", ["R1#show ip route ospf"] + CODES[:3] + [
+        "",
+        "Gateway of last resort is not set",
+        "",
+        "      10.0.0.0/8 is variably subnetted, 7 subnets, 3 masks",
+        "O        10.30.0.0/16 [110/20] via 10.0.13.3, 00:10:02, GigabitEthernet0/0/2",
+        "                      [110/20] via 10.0.12.2, 00:10:02, GigabitEthernet0/0/1",
+        "O        10.31.0.0/16 [110/30] via 10.0.12.2, 00:10:02, GigabitEthernet0/0/1",
+    ]),
 }
 
 
@@ -114,8 +163,11 @@ def chain_exhibits():
 # Hot spots on console output: the target is one line, or one piece of a line.
 # -----------------------------------------------------------------------------
 
-def hs_console(name, lines, line_no, piece=None, tag="above", size=11):
-    char = text_width("M" * 40, size, MONO) / 40.0
+def hs_console(name, lines, target, piece=None, tag="above", size=11, after=""):
+    """The target is the line that holds the text target, or the first piece on it
+    that follows after."""
+    line_no = next(k for k, s in enumerate(lines) if target in s)
+    char = (text_width("M" * 80, size, MONO) - text_width("M" * 40, size, MONO)) / 40.0
     width = int(max(640, 40 + char * max(len(s) for s in lines)))
     line_h = 20
     height = 26 + line_h * len(lines)
@@ -128,14 +180,32 @@ def hs_console(name, lines, line_no, piece=None, tag="above", size=11):
     if piece is None:
         start, count = 0, len(text.rstrip())
     else:
-        start, count = text.index(piece), len(piece)
+        start, count = text.index(piece, text.index(after)), len(piece)
     x = int(14 + char * start) - 4
     rect = (x, base - 15, int(char * count) + 8, 20)
     draw.save_hotspot(name, p, rect, tag=tag)
 
 
+TABLE_13009 = ["R1#show ip route"] + CODES[:3] + [
+    "",
+    "Gateway of last resort is 10.0.12.2 to network 0.0.0.0",
+    "",
+    "S*    0.0.0.0/0 [1/0] via 10.0.12.2",
+    "      10.0.0.0/8 is variably subnetted, 9 subnets, 3 masks",
+    "C        10.0.12.0/24 is directly connected, GigabitEthernet0/0/1",
+    "L        10.0.12.1/32 is directly connected, GigabitEthernet0/0/1",
+    "C        10.0.13.0/24 is directly connected, GigabitEthernet0/0/2",
+    "L        10.0.13.1/32 is directly connected, GigabitEthernet0/0/2",
+    "C        10.0.14.0/24 is directly connected, GigabitEthernet0/0/3",
+    "L        10.0.14.1/32 is directly connected, GigabitEthernet0/0/3",
+    "O        10.30.0.0/16 [110/2] via 10.0.12.2, 00:41:07, GigabitEthernet0/0/1",
+    "D        10.40.0.0/16 [90/130816] via 10.0.13.3, 00:02:55, GigabitEthernet0/0/2",
+    "R        10.50.0.0/16 [120/1] via 10.0.14.4, 00:00:12, GigabitEthernet0/0/3",
+]
+
+
 def hot_spots():
-    pass
+    hs_console("c3_hs_13009.gif", TABLE_13009, "10.40.0.0/16", piece="90", after="[")
 
 
 # -----------------------------------------------------------------------------
