@@ -51,6 +51,18 @@ std::vector<BankItem> bankItems(const pugi::xml_document& bank) {
     return items;
 }
 
+std::vector<BankItem> quizItems(const pugi::xml_document& quiz) {
+    std::vector<BankItem> items;
+    size_t position = 0;
+    for (const pugi::xpath_node found : quiz.select_nodes("QuizQuestionBank/Main/item")) {
+        const pugi::xml_node item = found.node();
+        const std::string ident = item.attribute("ident").value();
+        items.push_back({item, item.parent(), ident, kQuizName, false,
+                         itemPlace(ident, kQuizName, ++position)});
+    }
+    return items;
+}
+
 std::vector<BankItem> fullExamItems(const std::vector<BankItem>& items) {
     std::vector<BankItem> full;
     std::set<std::string> seen;

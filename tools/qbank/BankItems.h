@@ -33,6 +33,11 @@ std::vector<std::string> examNames(const pugi::xpath_node_set& assessments);
 // Every item of every assessment, in document order.
 std::vector<BankItem> bankItems(const pugi::xml_document& bank);
 
+inline constexpr const char* kQuizName = "Quiz";
+
+// Every item of the quiz bank (`QuizQuestionBank/Main`), in document order, exam "Quiz".
+std::vector<BankItem> quizItems(const pugi::xml_document& quiz);
+
 // The items the full exams find by ident: outside the Trial exam, the first item of each ident.
 std::vector<BankItem> fullExamItems(const std::vector<BankItem>& items);
 

@@ -61,4 +61,17 @@ LintProblems lintQuestionBank(const pugi::xml_document& bank, const LintOptions&
     return problems;
 }
 
+LintProblems lintQuizBank(const pugi::xml_document& quiz, const LintOptions& options) {
+    LintProblems problems;
+    for (const BankItem& item : quizItems(quiz)) checkItem(item, options, problems);
+    return problems;
+}
+
+LintProblems lintAssembledBank(const AssembledBank& bank, const LintOptions& options) {
+    LintProblems problems = bank.problems();
+    problems.append(lintQuestionBank(bank.questionBank(), options));
+    problems.append(lintQuizBank(bank.quiz(), options));
+    return problems;
+}
+
 }  // namespace quarnell::qbank

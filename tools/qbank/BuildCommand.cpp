@@ -11,6 +11,7 @@
 #include "tools/qbank/AnswerBankWriter.h"
 #include "tools/qbank/AppFolderWriter.h"
 #include "tools/qbank/Arguments.h"
+#include "tools/qbank/BankAssembler.h"
 #include "tools/qbank/BankItems.h"
 #include "tools/qbank/BankLinter.h"
 #include "tools/qbank/ContentSources.h"
@@ -55,31 +56,63 @@ std::set<std::string> pathsNotCopied() {
 
 bool isCopied(const std::string& relative, const std::set<std::string>& notCopied) {
     const std::string path = lowerCase(relative);
-    return !notCopied.contains(path) && !path.starts_with(lowerCase(databasePath("Report/")));
-}
-
-// Prints the problems of the question bank, if any; false when it has errors.
-bool passesLint(const pugi::xml_document& bank, const FoundSource& questionBank,
-                const fs::path& source) {
-    const LintOptions options{AppFolder(source).resolve("Images/QuestionImage")};
-    const LintProblems problems = lintQuestionBank(bank, options);
-    if (!problems.all().empty()) {
-        problems.print(std::cout, questionBank.path.filename().string(), bankItems(bank).size());
-    }
-    if (problems.errorCount() == 0) return true;
-    std::cerr << "qbank build: the question bank has errors; nothing was written\n";
-    return false;
-}
-
-std::string scrambled(std::string bytes, const std::string& passWord) {
-    clsCryptAPI().EncryptByte(bytes, passWord);
-    return bytes;
+    return !notCopied.contains(path) && !path.starts_with(lowerCase(databasePath("Report/"))) &&
+           !path.starts_with(std::string(kBankFolder) + "/");
 }
 
 const FoundSource& sourceNamed(const std::vector<FoundSource>& sources, std::string_view name) {
     return *std::find_if(sources.begin(), sources.end(), [name](const FoundSource& found) {
         return found.file->plainName == name;
     });
+}
+
+// Prints the problems, if any; false when there are errors.
+bool passesLint(const LintProblems& problems, const std::string& what, size_t itemCount) {
+    if (!problems.all().empty()) problems.print(std::cout, what, itemCount);
+    if (problems.errorCount() == 0) return true;
+    std::cerr << "qbank build: the question bank has errors; nothing was written\n";
+    return false;
+}
+
+LintOptions lintOptions(const fs::path& source) {
+    return LintOptions{AppFolder(source).resolve("Images/QuestionImage")};
+}
+
+// The question bank read from Database, or assembled from the bank folder (its plain question
+// and quiz banks then joining the sources); not clean when it has errors.
+struct BuiltBank {
+    std::vector<FoundSource> sources;
+    pugi::xml_document questionBank;
+    bool clean = false;
+};
+
+constexpr std::string_view kAssembledFiles[] = {"QuestionBank.xml", "Quiz.xml"};
+
+void readAssembledBank(const fs::path& source, BuiltBank& built) {
+    const fs::path bankFolder = source / kBankFolder;
+    built.sources =
+        readContentSources(source, {std::begin(kAssembledFiles), std::end(kAssembledFiles)});
+    const AssembledBank bank(bankFolder);
+    built.clean = passesLint(lintAssembledBank(bank, lintOptions(source)), kBankFolder,
+                             bank.sourceItemCount());
+    built.questionBank.reset(bank.questionBank());
+    built.sources.push_back(
+        {&scrambledFile("QuestionBank.xml"), bankFolder, documentText(bank.questionBank())});
+    built.sources.push_back({&scrambledFile("Quiz.xml"), bankFolder, documentText(bank.quiz())});
+}
+
+void readDatabaseBank(const fs::path& source, BuiltBank& built) {
+    built.sources = readContentSources(source, {});
+    const FoundSource& questionBank = sourceNamed(built.sources, "QuestionBank.xml");
+    parseXmlInput(built.questionBank, questionBank.bytes, questionBank.path.string());
+    built.clean =
+        passesLint(lintQuestionBank(built.questionBank, lintOptions(source)),
+                   questionBank.path.filename().string(), bankItems(built.questionBank).size());
+}
+
+std::string scrambled(std::string bytes, const std::string& passWord) {
+    clsCryptAPI().EncryptByte(bytes, passWord);
+    return bytes;
 }
 
 void writeScrambledFiles(const std::vector<FoundSource>& sources, const std::string& bankPassWord,
@@ -134,16 +167,21 @@ int runBuild(const std::vector<std::string>& args) {
     const fs::path source = parsed.positional(0);
     const fs::path dest = parsed.positional(1);
     checkFolders(source, dest);
-    const std::vector<FoundSource> sources = readContentSources(source);
+    BuiltBank built;
+    std::error_code error;
+    if (fs::is_directory(source / kBankFolder / kItemsFolder, error)) {
+        readAssembledBank(source, built);
+    } else {
+        readDatabaseBank(source, built);
+    }
+    if (!built.clean) return kContentHasErrors;
+    const std::vector<FoundSource>& sources = built.sources;
     const std::string bankPassWord = productPassWord(sourceNamed(sources, "Product.xml"));
-    const FoundSource& questionBank = sourceNamed(sources, "QuestionBank.xml");
-    pugi::xml_document bank;
-    parseXmlInput(bank, questionBank.bytes, questionBank.path.string());
-    if (!passesLint(bank, questionBank, source)) return kContentHasErrors;
 
     AppFolderWriter writer(dest);
     writeScrambledFiles(sources, bankPassWord, writer);
-    writer.write(databasePath(kAnswerBankName), stretchText(answerBankXml(answerEntries(bank))));
+    writer.write(databasePath(kAnswerBankName),
+                 stretchText(answerBankXml(answerEntries(built.questionBank))));
     writer.write(ContentSettings::kFileName, ContentSettings{}.toIniText());
     removeStaleFiles(sources, writer);
     copyOtherFiles(source, writer);

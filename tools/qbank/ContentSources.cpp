@@ -1,5 +1,6 @@
 #include "tools/qbank/ContentSources.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 #include "tools/qbank/ToolError.h"
@@ -9,10 +10,12 @@
 
 namespace quarnell::qbank {
 
-std::vector<FoundSource> readContentSources(const std::filesystem::path& source) {
+std::vector<FoundSource> readContentSources(const std::filesystem::path& source,
+                                            const std::vector<std::string_view>& made) {
     const AppFolder folder(source);
     std::vector<FoundSource> found;
     for (const ScrambledFile& file : kScrambledFiles) {
+        if (std::find(made.begin(), made.end(), file.plainName) != made.end()) continue;
         const auto path = folder.resolve(std::string(kDatabaseFolder) + "/" + file.plainName);
         if (!fileExists(path)) {
             if (file.required) throw ToolError("cannot read " + path.string() + ": no such file");
@@ -26,6 +29,12 @@ std::vector<FoundSource> readContentSources(const std::filesystem::path& source)
         found.push_back({&file, path, std::move(bytes)});
     }
     return found;
+}
+
+const ScrambledFile& scrambledFile(std::string_view plainName) {
+    return *std::find_if(
+        std::begin(kScrambledFiles), std::end(kScrambledFiles),
+        [plainName](const ScrambledFile& file) { return file.plainName == plainName; });
 }
 
 std::string productPassWord(const FoundSource& product) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarnell::qbank {
@@ -37,8 +38,13 @@ struct FoundSource {
 };
 
 // Reads the plain sources of SRC's Database folder (names matched without regard to letter
-// case). Throws ToolError for a required one that is missing or an XML one that does not parse.
-std::vector<FoundSource> readContentSources(const std::filesystem::path& source);
+// case), except those made from other sources (`made`, plain names). Throws ToolError for a
+// required one that is missing or an XML one that does not parse.
+std::vector<FoundSource> readContentSources(const std::filesystem::path& source,
+                                            const std::vector<std::string_view>& made);
+
+// The scrambled-file entry of the plain name.
+const ScrambledFile& scrambledFile(std::string_view plainName);
 
 // The Product file's `ENCRYPTION` text, the pass word of the question files. Throws ToolError
 // when it is missing or empty.

@@ -4,10 +4,12 @@
 #include <iostream>
 
 #include "tools/qbank/Arguments.h"
+#include "tools/qbank/BankAssembler.h"
 #include "tools/qbank/BankItems.h"
 #include "tools/qbank/BankLinter.h"
 #include "tools/qbank/BankSources.h"
 #include "tools/qbank/ToolError.h"
+#include "util/AppFolder.h"
 
 namespace quarnell::qbank {
 
@@ -23,11 +25,37 @@ std::optional<fs::path> pictureFolder(const Arguments& args) {
     return fs::path(*folder);
 }
 
+// A bank folder sits in the source tree beside the pictures its items name.
+std::optional<fs::path> picturesBeside(const fs::path& bankFolder) {
+    const fs::path folder =
+        AppFolder(fs::absolute(bankFolder).parent_path()).resolve("Images/QuestionImage");
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return folder;
+    return std::nullopt;
+}
+
+int printed(const LintProblems& problems, const std::string& what, size_t itemCount) {
+    problems.print(std::cout, what, itemCount);
+    return problems.errorCount() > 0 ? kContentHasErrors : 0;
+}
+
+int lintBankFolder(const fs::path& folder, const Arguments& args) {
+    if (args.value("--answers") || args.value("--word")) {
+        throw ToolError("--answers and --word belong to a question-bank file, not a bank folder");
+    }
+    LintOptions options{pictureFolder(args)};
+    if (!options.pictureFolder) options.pictureFolder = picturesBeside(folder);
+    const AssembledBank bank(folder);
+    return printed(lintAssembledBank(bank, options), folder.filename().string(),
+                   bank.sourceItemCount());
+}
+
 }  // namespace
 
 int runLint(const std::vector<std::string>& args) {
     const Arguments parsed = Arguments::parse(args, {1, {"--images", "--answers", "--word"}, {}});
     const fs::path bankPath = parsed.positional(0);
+    if (isBankFolder(bankPath)) return lintBankFolder(bankPath, parsed);
     LintOptions options{pictureFolder(parsed)};
     pugi::xml_document bank;
     loadQuestionBank(bank, bankPath, parsed.passWord("--word"));
@@ -36,9 +64,8 @@ int runLint(const std::vector<std::string>& args) {
         loadAnswerBank(answers, *answersPath);
         options.answerBank = &answers;
     }
-    const LintProblems problems = lintQuestionBank(bank, options);
-    problems.print(std::cout, bankPath.filename().string(), bankItems(bank).size());
-    return problems.errorCount() > 0 ? kContentHasErrors : 0;
+    return printed(lintQuestionBank(bank, options), bankPath.filename().string(),
+                   bankItems(bank).size());
 }
 
 }  // namespace quarnell::qbank

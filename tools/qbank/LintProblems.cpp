@@ -28,6 +28,10 @@ void LintProblems::warning(const std::string& place, const std::string& element,
     problems_.push_back({Severity::Warning, place, element, message});
 }
 
+void LintProblems::append(const LintProblems& other) {
+    problems_.insert(problems_.end(), other.problems_.begin(), other.problems_.end());
+}
+
 size_t LintProblems::errorCount() const {
     return static_cast<size_t>(std::count_if(problems_.begin(), problems_.end(), [](const auto& p) {
         return p.severity == Severity::Error;

@@ -30,6 +30,9 @@ class LintProblems {
     void error(const std::string& place, const std::string& element, const std::string& message);
     void warning(const std::string& place, const std::string& element, const std::string& message);
 
+    // Adds the other's problems after these.
+    void append(const LintProblems& other);
+
     const std::vector<LintProblem>& all() const { return problems_; }
     size_t errorCount() const;
     size_t warningCount() const { return problems_.size() - errorCount(); }

@@ -6,6 +6,7 @@
 
 #include "content/ContentError.h"
 #include "tools/qbank/AnswersCommand.h"
+#include "tools/qbank/AssembleCommand.h"
 #include "tools/qbank/BuildCommand.h"
 #include "tools/qbank/LintCommand.h"
 #include "tools/qbank/PackCommand.h"
@@ -25,6 +26,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"build", quarnell::qbank::runBuild, quarnell::qbank::kBuildUsage,
      "make the application folder DEST from the plain source tree SRC"},
+    {"assemble", quarnell::qbank::runAssemble, quarnell::qbank::kAssembleUsage,
+     "write the plain question bank and quiz bank made from a bank folder"},
     {"pack", quarnell::qbank::runPack, quarnell::qbank::kPackUsage,
      "scramble one content file (the content word when no word is given)"},
     {"unpack", quarnell::qbank::runUnpack, quarnell::qbank::kUnpackUsage,

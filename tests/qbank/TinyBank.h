@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/TempAppFolder.h"
+
+namespace quarnell::test {
+
+// The headers of a small bank: domains "Basics" (topics 1.1, 1.2, weight 60) and "Routing"
+// (topic 2.1, weight 40); exams T (Trial Test), P1 (PracticeTest) and F (Final Test), each with
+// a Fail band below 70 % and a Pass band from 70 %.
+std::string tinyExamsXml();
+
+// A compact single-choice item with four options and its key at `key` (0 = A).
+std::string choiceSource(int ident, std::string_view exams, int key = 1,
+                         std::string_view level = "Beginner");
+
+// A compact fill-in item accepting "show ip route" and "sh ip route".
+std::string fillSource(int ident, std::string_view exams);
+
+// The file "items/<topic>.xml" of a bank folder holding the items.
+std::string itemsFile(std::string_view topic, const std::string& items);
+
+// Writes exams.xml and the topic files into `bank` below the folder.
+void writeBankFolder(const TempAppFolder& folder, std::string_view bank, const std::string& items11,
+                     const std::string& items21);
+
+}  // namespace quarnell::test
