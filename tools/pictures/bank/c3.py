@@ -102,6 +102,21 @@ EXHIBITS = {
         "                      [110/20] via 10.0.12.2, 00:10:02, GigabitEthernet0/0/1",
         "O        10.31.0.0/16 [110/30] via 10.0.12.2, 00:10:02, GigabitEthernet0/0/1",
     ]),
+    "c3_ex_13018.gif": ("Exhibit - EIGRP routes of R1", [
+        "R1#show ip route eigrp",
+        "      10.0.0.0/8 is variably subnetted, 4 subnets, 2 masks",
+        "D        10.1.1.0/24 [90/2172416] via 10.0.0.2, 00:01:12, Serial0/1/0",
+        "D        10.1.2.0/24 [90/2172416] via 10.0.0.2, 02:45:30, Serial0/1/0",
+    ]),
+    "c3_ex_13019.gif": ("Exhibit - routes that R1 learns", [
+        "Source            Prefix          Next hop     Distance  Metric",
+        "OSPF              10.10.0.0/16    10.0.12.2    110       20",
+        "EIGRP (internal)  10.10.10.0/24   10.0.13.3    90        3072",
+        "Static            10.10.10.0/24   10.0.14.4    95        0",
+        "",
+        "R1#show running-config | include ip route",
+        "ip route 10.10.10.0 255.255.255.0 10.0.14.4 95",
+    ]),
 }
 
 
@@ -143,7 +158,10 @@ def chain(title, routers, links, lans, width=640):
         x = xs[k]
         p.line(x, y + 25, x, y + 95, stroke="#555555", sw=1.5)
         draw.pc(p, x, y + 112, None, scale=0.9)
-        label(x + 8, y + 60, ifl, "start")
+        if k == len(routers) - 1:
+            label(x - 8, y + 60, ifl, "end")
+        else:
+            label(x + 8, y + 60, ifl, "start")
         label(x, y + 146, subnet, "middle", "#1D4A80")
     for x, name in zip(xs, routers):
         draw.router(p, x, y, None)
@@ -205,6 +223,12 @@ TABLE_13009 = ["R1#show ip route"] + CODES[:3] + [
 
 
 def hot_spots():
+    p, rects = chain("Static route from R3 to the LAN of R1", ["R1", "R2", "R3"],
+                     [("10.12.0.0/30", "G0/1 10.12.0.1", "G0/1 10.12.0.2"),
+                      ("10.23.0.0/30", "G0/2 10.23.0.1", "G0/2 10.23.0.2")],
+                     {0: ("192.168.10.0/24", "G0/0 192.168.10.1"),
+                      2: ("192.168.30.0/24", "G0/0 192.168.30.1")}, width=760)
+    draw.save_hotspot("c3_hs_13016.gif", p, rects["G0/2 10.23.0.1"])
     hs_console("c3_hs_13009.gif", TABLE_13009, "10.40.0.0/16", piece="90", after="[")
 
 
@@ -218,6 +242,13 @@ SIM_TRACKS = {
         ("R1#", "configure terminal", draw.CONFIG_MSG),
         ("R1(config)#", "ip route 0.0.0.0 0.0.0.0 10.0.12.2", ""),
         ("R1(config)#", "end", draw.END_MSG),
+    ]),
+    13017: (3, "c3_sim13017.gif", "R3 - IPv6 default route to R2's link-local address", [
+        ("R3>", "enable", ""),
+        ("R3#", "configure terminal", draw.CONFIG_MSG),
+        ("R3(config)#", "ipv6 unicast-routing", ""),
+        ("R3(config)#", "ipv6 route ::/0 GigabitEthernet0/1 fe80::2", ""),
+        ("R3(config)#", "end", draw.END_MSG),
     ]),
 }
 
