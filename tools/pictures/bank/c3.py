@@ -117,6 +117,30 @@ EXHIBITS = {
         "R1#show running-config | include ip route",
         "ip route 10.10.10.0 255.255.255.0 10.0.14.4 95",
     ]),
+    "c3_ex_13024.gif": ("Exhibit - routing table of R1", ["R1#show ip route | begin Gateway",
+        "Gateway of last resort is not set",
+        "",
+        "      10.0.0.0/8 is variably subnetted, 4 subnets, 3 masks",
+        "C        10.1.12.0/30 is directly connected, GigabitEthernet0/0/1",
+        "L        10.1.12.1/32 is directly connected, GigabitEthernet0/0/1",
+        "O        10.2.0.0/16 [110/2] via 10.1.12.2, 00:18:03, GigabitEthernet0/0/1",
+        "O        10.3.0.0/16 [110/3] via 10.1.12.2, 00:18:03, GigabitEthernet0/0/1",
+    ]),
+    "c3_ex_13025.gif": ("Exhibit - R1", [
+        "R1#show running-config | include ip route",
+        "ip route 172.16.50.0 255.255.255.0 10.9.9.2",
+        "R1#show ip route",
+        ] + CODES[:3] + [
+        "",
+        "Gateway of last resort is not set",
+        "",
+        "      10.0.0.0/8 is variably subnetted, 2 subnets, 2 masks",
+        "C        10.0.12.0/24 is directly connected, GigabitEthernet0/0/1",
+        "L        10.0.12.1/32 is directly connected, GigabitEthernet0/0/1",
+        "      192.168.1.0/24 is variably subnetted, 2 subnets, 2 masks",
+        "C        192.168.1.0/24 is directly connected, GigabitEthernet0/0/0",
+        "L        192.168.1.1/32 is directly connected, GigabitEthernet0/0/0",
+    ]),
 }
 
 
@@ -222,7 +246,22 @@ TABLE_13009 = ["R1#show ip route"] + CODES[:3] + [
 ]
 
 
+TABLE_13023 = ["R1#show ip route 172.20.0.0 255.255.0.0 longer-prefixes"] + CODES[:3] + [
+    "",
+    "Gateway of last resort is 10.0.0.1 to network 0.0.0.0",
+    "",
+    "      172.20.0.0/16 is variably subnetted, 6 subnets, 5 masks",
+    "O        172.20.0.0/16 [110/50] via 10.0.1.2, 00:31:15, GigabitEthernet0/0/1",
+    "D        172.20.8.0/22 [90/3072] via 10.0.2.2, 00:12:40, GigabitEthernet0/0/2",
+    "S        172.20.9.0/25 [1/0] via 10.0.3.2",
+    "O        172.20.9.128/26 [110/20] via 10.0.1.2, 00:31:15, GigabitEthernet0/0/1",
+    "D        172.20.9.192/26 [90/3328] via 10.0.2.2, 00:12:40, GigabitEthernet0/0/2",
+    "R        172.20.10.0/24 [120/2] via 10.0.4.2, 00:00:19, GigabitEthernet0/0/3",
+]
+
+
 def hot_spots():
+    hs_console("c3_hs_13023.gif", TABLE_13023, "172.20.9.128/26", piece="172.20.9.128/26")
     p, rects = chain("Static route from R3 to the LAN of R1", ["R1", "R2", "R3"],
                      [("10.12.0.0/30", "G0/1 10.12.0.1", "G0/1 10.12.0.2"),
                       ("10.23.0.0/30", "G0/2 10.23.0.1", "G0/2 10.23.0.2")],
