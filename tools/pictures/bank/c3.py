@@ -141,6 +141,46 @@ EXHIBITS = {
         "C        192.168.1.0/24 is directly connected, GigabitEthernet0/0/0",
         "L        192.168.1.1/32 is directly connected, GigabitEthernet0/0/0",
     ]),
+    "c3_ex_13032.gif": ("Exhibit - IPv6 routing table of R1", [
+        "R1#show ipv6 route",
+        "IPv6 Routing Table - default - 6 entries",
+        ] + CODES6 + [
+        "S   ::/0 [1/0]",
+        "     via 2001:DB8:ACAD:12::2",
+        "C   2001:DB8:ACAD:1::/64 [0/0]",
+        "     via GigabitEthernet0/0/0, directly connected",
+        "L   2001:DB8:ACAD:1::1/128 [0/0]",
+        "     via GigabitEthernet0/0/0, receive",
+        "C   2001:DB8:ACAD:12::/64 [0/0]",
+        "     via GigabitEthernet0/0/1, directly connected",
+        "L   2001:DB8:ACAD:12::1/128 [0/0]",
+        "     via GigabitEthernet0/0/1, receive",
+        "L   FF00::/8 [0/0]",
+        "     via Null0, receive",
+    ]),
+    "c3_ex_13033.gif": ("Exhibit - IPv6 routing table of R1", [
+        "R1#show ipv6 route",
+        "IPv6 Routing Table - default - 10 entries",
+        ] + CODES6 + [
+        "S   ::/0 [1/0]",
+        "     via FE80::2, GigabitEthernet0/0/1",
+        "O   2001:DB8:10::/48 [110/20]",
+        "     via FE80::3, GigabitEthernet0/0/2",
+        "D   2001:DB8:10:4::/62 [90/2816]",
+        "     via FE80::4, GigabitEthernet0/0/3",
+        "S   2001:DB8:10:8::/61 [1/0]",
+        "     via FE80::5, GigabitEthernet0/1/0",
+        "<output omitted: connected, local and multicast entries>",
+    ]),
+    "c3_ex_13036.gif": ("Exhibit - routing table of R2", [
+        "R2#show ip route | begin Gateway",
+        "Gateway of last resort is 10.0.12.1 to network 0.0.0.0",
+        "",
+        "O*E2  0.0.0.0/0 [110/1] via 10.0.12.1, 00:25:19, GigabitEthernet0/0/1",
+        "      10.0.0.0/8 is variably subnetted, 2 subnets, 2 masks",
+        "C        10.0.12.0/24 is directly connected, GigabitEthernet0/0/1",
+        "L        10.0.12.2/32 is directly connected, GigabitEthernet0/0/1",
+    ]),
 }
 
 
@@ -260,7 +300,19 @@ TABLE_13023 = ["R1#show ip route 172.20.0.0 255.255.0.0 longer-prefixes"] + CODE
 ]
 
 
+CONFIG_13030 = [
+    "R1#show running-config | include ip route",
+    "ip route 0.0.0.0 0.0.0.0 203.0.113.1",
+    "ip route 10.90.0.0 255.255.0.0 10.0.14.4 170",
+    "ip route 10.70.0.0 255.255.0.0 10.0.14.4",
+    "ip route 10.80.0.0 255.255.0.0 10.0.14.4 90",
+    "ip route 10.60.0.0 255.255.0.0 10.0.14.4 250",
+    "R1#",
+]
+
+
 def hot_spots():
+    hs_console("c3_hs_13030.gif", CONFIG_13030, "10.90.0.0")
     hs_console("c3_hs_13023.gif", TABLE_13023, "172.20.9.128/26", piece="172.20.9.128/26")
     p, rects = chain("Static route from R3 to the LAN of R1", ["R1", "R2", "R3"],
                      [("10.12.0.0/30", "G0/1 10.12.0.1", "G0/1 10.12.0.2"),
@@ -288,6 +340,14 @@ SIM_TRACKS = {
         ("R3(config)#", "ipv6 unicast-routing", ""),
         ("R3(config)#", "ipv6 route ::/0 GigabitEthernet0/1 fe80::2", ""),
         ("R3(config)#", "end", draw.END_MSG),
+    ]),
+    13031: (2, "c3_sim13031.gif", "R2 - IPv6 static routes to the LANs of R1 and R3", [
+        ("R2>", "enable", ""),
+        ("R2#", "configure terminal", draw.CONFIG_MSG),
+        ("R2(config)#", "ipv6 unicast-routing", ""),
+        ("R2(config)#", "ipv6 route 2001:db8:1:1::/64 2001:db8:12::1", ""),
+        ("R2(config)#", "ipv6 route 2001:db8:3:3::/64 2001:db8:23::3", ""),
+        ("R2(config)#", "end", draw.END_MSG),
     ]),
 }
 
