@@ -181,6 +181,28 @@ EXHIBITS = {
         "C        10.0.12.0/24 is directly connected, GigabitEthernet0/0/1",
         "L        10.0.12.2/32 is directly connected, GigabitEthernet0/0/1",
     ]),
+    "c3_ex_13039.gif": ("Exhibit - routing table of R1", ["R1#show ip route | begin Gateway",
+        "Gateway of last resort is 10.0.0.1 to network 0.0.0.0",
+        "",
+        "S*    0.0.0.0/0 [1/0] via 10.0.0.1",
+        "      10.0.0.0/8 is variably subnetted, 6 subnets, 4 masks",
+        "O        10.0.0.0/8 [110/30] via 10.0.2.2, 00:09:51, GigabitEthernet0/0/2",
+        "C        10.0.0.0/30 is directly connected, GigabitEthernet0/0/1",
+        "L        10.0.0.2/32 is directly connected, GigabitEthernet0/0/1",
+        "C        10.0.2.0/30 is directly connected, GigabitEthernet0/0/2",
+        "L        10.0.2.1/32 is directly connected, GigabitEthernet0/0/2",
+        "D        10.1.0.0/16 [90/3072] via 10.0.2.2, 00:04:12, GigabitEthernet0/0/2",
+    ]),
+    "c3_ex_13041.gif": ("Exhibit - routing table of R1", ["R1#show ip route | begin Gateway",
+        "Gateway of last resort is not set",
+        "",
+        "      10.0.0.0/8 is variably subnetted, 5 subnets, 3 masks",
+        "C        10.0.12.0/24 is directly connected, GigabitEthernet0/0/1",
+        "L        10.0.12.1/32 is directly connected, GigabitEthernet0/0/1",
+        "R        10.20.0.0/16 [120/2] via 10.0.12.2, 00:00:17, GigabitEthernet0/0/1",
+        "O        10.30.0.0/16 [110/65] via 10.0.12.2, 00:20:45, GigabitEthernet0/0/1",
+        "S        10.40.0.0/16 [1/0] via 10.0.12.2",
+    ]),
 }
 
 
@@ -239,6 +261,10 @@ def chain_exhibits():
                   ("10.1.23.0/30", "G0/1 .1", "G0/1 .2")],
                  {0: ("172.16.10.0/24", "G0/1 .1"), 2: ("172.16.30.0/24", "G0/0 .1")})
     p.save(os.path.join(draw.QUESTION_DIR, "c3_ex_13006.gif"))
+    p, _ = chain("Exhibit - topology", ["R1", "R2"],
+                 [("10.0.0.0/30", "G0/1 .1", "G0/1 .2")],
+                 {0: ("192.168.1.0/24", "G0/0 .1"), 1: ("192.168.2.0/24", "G0/0 .1")})
+    p.save(os.path.join(draw.QUESTION_DIR, "c3_ex_13044.gif"))
 
 
 # -----------------------------------------------------------------------------
@@ -311,7 +337,26 @@ CONFIG_13030 = [
 ]
 
 
+TABLE_13038 = ["R1#show ip route | begin Gateway",
+    "Gateway of last resort is 10.0.12.2 to network 0.0.0.0",
+    "",
+    "S*    0.0.0.0/0 [1/0] via 10.0.12.2",
+    "      10.0.0.0/8 is variably subnetted, 9 subnets, 3 masks",
+    "C        10.0.12.0/24 is directly connected, GigabitEthernet0/0/1",
+    "L        10.0.12.1/32 is directly connected, GigabitEthernet0/0/1",
+    "C        10.0.13.0/24 is directly connected, GigabitEthernet0/0/2",
+    "L        10.0.13.1/32 is directly connected, GigabitEthernet0/0/2",
+    "C        10.0.14.0/24 is directly connected, GigabitEthernet0/0/3",
+    "L        10.0.14.1/32 is directly connected, GigabitEthernet0/0/3",
+    "O        10.45.0.0/16 [110/3] via 10.0.12.2, 00:14:09, GigabitEthernet0/0/1",
+    "O        10.55.0.0/16 [110/2] via 10.0.14.4, 00:14:09, GigabitEthernet0/0/3",
+    "O        10.65.0.0/16 [110/4] via 10.0.13.3, 00:14:09, GigabitEthernet0/0/2",
+]
+
+
 def hot_spots():
+    hs_console("c3_hs_13038.gif", TABLE_13038, "10.55.0.0/16", piece="GigabitEthernet0/0/3",
+               after="00:")
     hs_console("c3_hs_13030.gif", CONFIG_13030, "10.90.0.0")
     hs_console("c3_hs_13023.gif", TABLE_13023, "172.20.9.128/26", piece="172.20.9.128/26")
     p, rects = chain("Static route from R3 to the LAN of R1", ["R1", "R2", "R3"],
