@@ -203,6 +203,32 @@ EXHIBITS = {
         "O        10.30.0.0/16 [110/65] via 10.0.12.2, 00:20:45, GigabitEthernet0/0/1",
         "S        10.40.0.0/16 [1/0] via 10.0.12.2",
     ]),
+    "c3_ex_13054.gif": ("Exhibit - routing table of R1", [
+        "R1#show ip route static | begin Gateway",
+        "Gateway of last resort is 203.0.113.1 to network 0.0.0.0",
+        "",
+        "S*    0.0.0.0/0 [1/0] via 203.0.113.1",
+        "      172.16.0.0/16 is variably subnetted, 4 subnets, 2 masks",
+        "S        172.16.0.0/16 is directly connected, Null0",
+        "R1#show ip route ospf | begin Gateway",
+        "Gateway of last resort is 203.0.113.1 to network 0.0.0.0",
+        "",
+        "      172.16.0.0/16 is variably subnetted, 4 subnets, 2 masks",
+        "O        172.16.1.0/24 [110/2] via 10.0.12.2, 00:33:02, GigabitEthernet0/0/1",
+        "O        172.16.2.0/24 [110/2] via 10.0.12.2, 00:33:02, GigabitEthernet0/0/1",
+        "O        172.16.3.0/24 [110/3] via 10.0.12.2, 00:33:02, GigabitEthernet0/0/1",
+    ]),
+    "c3_ex_13056.gif": ("Exhibit - routes of R1", [
+        "R1#show ip route 10.20.0.0 255.255.0.0 longer-prefixes",
+        ] + CODES[:3] + [
+        "",
+        "Gateway of last resort is 10.0.15.5 to network 0.0.0.0",
+        "",
+        "      10.0.0.0/8 is variably subnetted, 3 subnets, 3 masks",
+        "O        10.20.0.0/16 [110/40] via 10.0.12.2, 00:51:10, GigabitEthernet0/0/1",
+        "D        10.20.8.0/21 [90/3072] via 10.0.13.3, 00:20:31, GigabitEthernet0/0/2",
+        "S        10.20.12.0/24 [1/0] via 10.0.14.4",
+    ]),
 }
 
 
@@ -354,7 +380,21 @@ TABLE_13038 = ["R1#show ip route | begin Gateway",
 ]
 
 
+TABLE_13046 = ["R1#show ip route 192.168.77.0 255.255.255.0 longer-prefixes"] + CODES[:3] + [
+    "",
+    "Gateway of last resort is 10.0.12.2 to network 0.0.0.0",
+    "",
+    "      192.168.77.0/24 is variably subnetted, 5 subnets, 3 masks",
+    "S        192.168.77.0/24 [1/0] via 10.0.12.2",
+    "O        192.168.77.0/26 [110/20] via 10.0.13.3, 00:07:33, GigabitEthernet0/0/2",
+    "D        192.168.77.64/26 [90/3072] via 10.0.15.5, 00:03:20, GigabitEthernet0/1/0",
+    "D        192.168.77.64/27 [90/2816] via 10.0.14.4, 00:03:20, GigabitEthernet0/0/3",
+    "O        192.168.77.96/27 [110/30] via 10.0.13.3, 00:07:33, GigabitEthernet0/0/2",
+]
+
+
 def hot_spots():
+    hs_console("c3_hs_13046.gif", TABLE_13046, "192.168.77.64/27", piece="10.0.14.4")
     hs_console("c3_hs_13038.gif", TABLE_13038, "10.55.0.0/16", piece="GigabitEthernet0/0/3",
                after="00:")
     hs_console("c3_hs_13030.gif", CONFIG_13030, "10.90.0.0")
@@ -393,6 +433,13 @@ SIM_TRACKS = {
         ("R2(config)#", "ipv6 route 2001:db8:1:1::/64 2001:db8:12::1", ""),
         ("R2(config)#", "ipv6 route 2001:db8:3:3::/64 2001:db8:23::3", ""),
         ("R2(config)#", "end", draw.END_MSG),
+    ]),
+    13047: (1, "c3_sim13047.gif", "R1 - floating static route and host route", [
+        ("R1>", "enable", ""),
+        ("R1#", "configure terminal", draw.CONFIG_MSG),
+        ("R1(config)#", "ip route 192.168.3.0 255.255.255.0 10.0.12.2 115", ""),
+        ("R1(config)#", "ip route 192.168.2.10 255.255.255.255 GigabitEthernet0/1 10.0.12.2", ""),
+        ("R1(config)#", "end", draw.END_MSG),
     ]),
 }
 
