@@ -17,20 +17,22 @@ CODES = [
 
 CODES6 = [
     "Codes: C - Connected, L - Local, S - Static, U - Per-user Static route",
-    "       B - BGP, R - RIP, O - OSPF Intra, OI - OSPF Inter, D - EIGRP",
-    "       EX - EIGRP external, ND - ND Default, NDp - ND Prefix",
+    "       B - BGP, R - RIP, H - NHRP, I1 - ISIS L1",
+    "       I2 - ISIS L2, IA - ISIS interarea, IS - ISIS summary, D - EIGRP",
+    "       EX - EIGRP external, ND - ND Default, NDp - ND Prefix, DCE - Destination",
+    "       NDr - Redirect, O - OSPF Intra, OI - OSPF Inter, OE1 - OSPF ext 1",
+    "       OE2 - OSPF ext 2, ON1 - OSPF NSSA ext 1, ON2 - OSPF NSSA ext 2",
 ]
 
 # Exhibits of the choice and fill-in items: picture name -> (title, lines).
 EXHIBITS = {
-    "c3_ex_13002.gif": ("Exhibit - one entry of the routing table of R1", [
-        "R1#show ip route 10.1.1.0",
-        "Routing entry for 10.1.1.0/24",
-        "  Known via \"ospf 1\", distance 110, metric 30, type intra area",
-        "  Last update from 10.0.12.2 on GigabitEthernet0/0/1, 00:05:12 ago",
+    "c3_ex_13002.gif": ("Exhibit - OSPF routes of R1", [
+        "R1#show ip route ospf | begin Gateway",
+        "Gateway of last resort is not set",
         "",
-        "R1#show ip route | include 10.1.1.0",
+        "      10.0.0.0/8 is variably subnetted, 6 subnets, 3 masks",
         "O        10.1.1.0/24 [110/30] via 10.0.12.2, 00:05:12, GigabitEthernet0/0/1",
+        "O        10.1.2.0/24 [110/20] via 10.0.12.2, 00:05:12, GigabitEthernet0/0/1",
     ]),
     "c3_ex_13007.gif": ("Exhibit - routing table of R1", ["R1#show ip route"] + CODES + [
         "Gateway of last resort is 172.16.9.9 to network 0.0.0.0",
