@@ -322,8 +322,8 @@ def hs_console(name, lines, target, piece=None, tag="above", size=11, after=""):
     draw.save_hotspot(name, p, rect, tag=tag)
 
 
-TABLE_13009 = ["R1#show ip route"] + CODES[:3] + [
-    "",
+# A router with three uplinks and a static default route; the learned routes follow.
+THREE_UPLINKS = [
     "Gateway of last resort is 10.0.12.2 to network 0.0.0.0",
     "",
     "S*    0.0.0.0/0 [1/0] via 10.0.12.2",
@@ -334,6 +334,9 @@ TABLE_13009 = ["R1#show ip route"] + CODES[:3] + [
     "L        10.0.13.1/32 is directly connected, GigabitEthernet0/0/2",
     "C        10.0.14.0/24 is directly connected, GigabitEthernet0/0/3",
     "L        10.0.14.1/32 is directly connected, GigabitEthernet0/0/3",
+]
+
+TABLE_13009 = ["R1#show ip route"] + CODES[:3] + [""] + THREE_UPLINKS + [
     "O        10.30.0.0/16 [110/2] via 10.0.12.2, 00:41:07, GigabitEthernet0/0/1",
     "D        10.40.0.0/16 [90/130816] via 10.0.13.3, 00:02:55, GigabitEthernet0/0/2",
     "R        10.50.0.0/16 [120/1] via 10.0.14.4, 00:00:12, GigabitEthernet0/0/3",
@@ -365,17 +368,7 @@ CONFIG_13030 = [
 ]
 
 
-TABLE_13038 = ["R1#show ip route | begin Gateway",
-    "Gateway of last resort is 10.0.12.2 to network 0.0.0.0",
-    "",
-    "S*    0.0.0.0/0 [1/0] via 10.0.12.2",
-    "      10.0.0.0/8 is variably subnetted, 9 subnets, 3 masks",
-    "C        10.0.12.0/24 is directly connected, GigabitEthernet0/0/1",
-    "L        10.0.12.1/32 is directly connected, GigabitEthernet0/0/1",
-    "C        10.0.13.0/24 is directly connected, GigabitEthernet0/0/2",
-    "L        10.0.13.1/32 is directly connected, GigabitEthernet0/0/2",
-    "C        10.0.14.0/24 is directly connected, GigabitEthernet0/0/3",
-    "L        10.0.14.1/32 is directly connected, GigabitEthernet0/0/3",
+TABLE_13038 = ["R1#show ip route | begin Gateway"] + THREE_UPLINKS + [
     "O        10.45.0.0/16 [110/3] via 10.0.12.2, 00:14:09, GigabitEthernet0/0/1",
     "O        10.55.0.0/16 [110/2] via 10.0.14.4, 00:14:09, GigabitEthernet0/0/3",
     "O        10.65.0.0/16 [110/4] via 10.0.13.3, 00:14:09, GigabitEthernet0/0/2",
@@ -396,53 +389,46 @@ TABLE_13046 = ["R1#show ip route 192.168.77.0 255.255.255.0 longer-prefixes"] + 
 
 
 def hot_spots():
-    hs_console("c3_hs_13046.gif", TABLE_13046, "192.168.77.64/27", piece="10.0.14.4")
-    hs_console("c3_hs_13038.gif", TABLE_13038, "10.55.0.0/16", piece="GigabitEthernet0/0/3",
-               after="00:")
-    hs_console("c3_hs_13030.gif", CONFIG_13030, "10.90.0.0")
-    hs_console("c3_hs_13023.gif", TABLE_13023, "172.20.9.128/26", piece="172.20.9.128/26")
+    hs_console("c3_hs_13009.gif", TABLE_13009, "10.40.0.0/16", piece="90", after="[")
     p, rects = chain("Static route from R3 to the LAN of R1", ["R1", "R2", "R3"],
                      [("10.12.0.0/30", "G0/1 10.12.0.1", "G0/1 10.12.0.2"),
                       ("10.23.0.0/30", "G0/2 10.23.0.1", "G0/2 10.23.0.2")],
                      {0: ("192.168.10.0/24", "G0/0 192.168.10.1"),
                       2: ("192.168.30.0/24", "G0/0 192.168.30.1")}, width=760)
     draw.save_hotspot("c3_hs_13016.gif", p, rects["G0/2 10.23.0.1"])
-    hs_console("c3_hs_13009.gif", TABLE_13009, "10.40.0.0/16", piece="90", after="[")
+    hs_console("c3_hs_13023.gif", TABLE_13023, "172.20.9.128/26", piece="172.20.9.128/26")
+    hs_console("c3_hs_13030.gif", CONFIG_13030, "10.90.0.0")
+    hs_console("c3_hs_13038.gif", TABLE_13038, "10.55.0.0/16", piece="GigabitEthernet0/0/3",
+               after="00:")
+    hs_console("c3_hs_13046.gif", TABLE_13046, "192.168.77.64/27", piece="10.0.14.4")
 
 
 # -----------------------------------------------------------------------------
 # Simulations: (router, answer picture, title, [(prompt, command, router output)]).
 # -----------------------------------------------------------------------------
 
+def config_track(router_no, commands):
+    """The steps of a task typed in global configuration mode, from the user prompt
+    to end."""
+    r = "R%d" % router_no
+    return ([(r + ">", "enable", ""), (r + "#", "configure terminal", draw.CONFIG_MSG)]
+            + [(r + "(config)#", command, "") for command in commands]
+            + [(r + "(config)#", "end", draw.END_MSG)])
+
+
 SIM_TRACKS = {
-    13001: (1, "c3_sim13001.gif", "R1 - default static route to R2", [
-        ("R1>", "enable", ""),
-        ("R1#", "configure terminal", draw.CONFIG_MSG),
-        ("R1(config)#", "ip route 0.0.0.0 0.0.0.0 10.0.12.2", ""),
-        ("R1(config)#", "end", draw.END_MSG),
-    ]),
-    13017: (3, "c3_sim13017.gif", "R3 - IPv6 default route to R2's link-local address", [
-        ("R3>", "enable", ""),
-        ("R3#", "configure terminal", draw.CONFIG_MSG),
-        ("R3(config)#", "ipv6 unicast-routing", ""),
-        ("R3(config)#", "ipv6 route ::/0 GigabitEthernet0/1 fe80::2", ""),
-        ("R3(config)#", "end", draw.END_MSG),
-    ]),
-    13031: (2, "c3_sim13031.gif", "R2 - IPv6 static routes to the LANs of R1 and R3", [
-        ("R2>", "enable", ""),
-        ("R2#", "configure terminal", draw.CONFIG_MSG),
-        ("R2(config)#", "ipv6 unicast-routing", ""),
-        ("R2(config)#", "ipv6 route 2001:db8:1:1::/64 2001:db8:12::1", ""),
-        ("R2(config)#", "ipv6 route 2001:db8:3:3::/64 2001:db8:23::3", ""),
-        ("R2(config)#", "end", draw.END_MSG),
-    ]),
-    13047: (1, "c3_sim13047.gif", "R1 - floating static route and host route", [
-        ("R1>", "enable", ""),
-        ("R1#", "configure terminal", draw.CONFIG_MSG),
-        ("R1(config)#", "ip route 192.168.3.0 255.255.255.0 10.0.12.2 115", ""),
-        ("R1(config)#", "ip route 192.168.2.10 255.255.255.255 GigabitEthernet0/1 10.0.12.2", ""),
-        ("R1(config)#", "end", draw.END_MSG),
-    ]),
+    13001: (1, "c3_sim13001.gif", "R1 - default static route to R2", config_track(1, [
+        "ip route 0.0.0.0 0.0.0.0 10.0.12.2"])),
+    13017: (3, "c3_sim13017.gif", "R3 - IPv6 default route to R2's link-local address",
+            config_track(3, ["ipv6 unicast-routing",
+                             "ipv6 route ::/0 GigabitEthernet0/1 fe80::2"])),
+    13031: (2, "c3_sim13031.gif", "R2 - IPv6 static routes to the LANs of R1 and R3",
+            config_track(2, ["ipv6 unicast-routing",
+                             "ipv6 route 2001:db8:1:1::/64 2001:db8:12::1",
+                             "ipv6 route 2001:db8:3:3::/64 2001:db8:23::3"])),
+    13047: (1, "c3_sim13047.gif", "R1 - floating static route and host route", config_track(1, [
+        "ip route 192.168.3.0 255.255.255.0 10.0.12.2 115",
+        "ip route 192.168.2.10 255.255.255.255 GigabitEthernet0/1 10.0.12.2"])),
 }
 
 
