@@ -80,6 +80,16 @@ TEST(RouterMatchingTest, UniquePrefixesInAnyCaseStandForTheirKeywords) {
          "ip nat inside source st 192.168.1.10 203.0.113.5", true},
         {"R2(config)#", "ntp server 10.0.12.1 prefer", "ntp ser 10.0.12.1 pref", true},
         {"R2(config)#", "ntp server 10.0.12.1", "ntp server 10.0.12.2", false},
+        // A floating static route: its distance is part of the answer.
+        {"R1(config)#", "ip route 192.168.3.0 255.255.255.0 10.0.12.2 115",
+         "ip route 192.168.3.0 255.255.255.0 10.0.12.2", false},
+        {"R1(config)#", "ip route 192.168.2.10 255.255.255.255 GigabitEthernet0/1 10.0.12.2",
+         "ip route 192.168.2.10 255.255.255.255 g0/1 10.0.12.2", true},
+        {"R2(config)#", "ipv6 unicast-routing", "ipv6 uni", true},
+        {"R2(config)#", "ipv6 route 2001:db8:1:1::/64 GigabitEthernet0/1 fe80::1",
+         "ipv6 rou 2001:db8:1:1::/64 gi0/1 fe80::1", true},
+        {"R2(config)#", "ipv6 route 2001:db8:1:1::/64 GigabitEthernet0/1 fe80::1",
+         "ipv6 route 2001:db8:1:1::/64 fe80::1", false},
         {"R1(config-line)#", "login local", "lo local", false},  // login, logging
         {"R1(config-line)#", "login local", "logi loc", true},
         {"R1(config-line)#", "transport input ssh", "tr in ssh", true},
@@ -91,7 +101,6 @@ TEST(RouterMatchingTest, UniquePrefixesInAnyCaseStandForTheirKeywords) {
          "ip nat ins so l 1 int g0/1 over", true},
         {"R1(config)#", "ip nat inside source list 1 interface GigabitEthernet0/1 overload",
          "ip n ins so l 1 int g0/1 over", false},  // name-server, nat
-        {"R2(config)#", "ntp server 10.0.12.1 prefer", "ntp ser 10.0.12.1 pref", true},
         {"R2(config)#", "ntp server 10.0.12.1 prefer", "ntp ser 10.0.12.10 pref", false},
         {"R1(dhcp-config)#", "dns-server 192.168.2.5", "d 192.168.2.5", false},
         // A mode the keywords do not cover is judged word for word.
@@ -132,6 +141,9 @@ TEST(CommandTreeTest, RefusedLinesAreTheRoutersOwn) {
         {"R1(config)#", "ip address 10.0.0.1", Outcome::Invalid, 3},
         {"R1(config)#", "ip route 10.0.0.0 255.0.0.0 10.0.0", Outcome::Invalid, 28},
         {"R1(config)#", "ip route 10.0.0.0 255.0.0.0 s0/0/0", Outcome::Complete, 0},
+        {"R1(config)#", "ip route 10.0.0.0 255.0.0.0 g0/1 10.0.12.2 250", Outcome::Complete, 0},
+        {"R1(config)#", "ip route 10.0.0.0 255.0.0.0 10.0.12.2 far", Outcome::Invalid, 38},
+        {"R1(config)#", "ipv6 route ::/0", Outcome::Incomplete, 0},
         {"R1(config-line)#", "login", Outcome::Complete, 0},
     };
     for (const ParseCase& c : cases) {
