@@ -96,8 +96,10 @@ std::optional<bool> matchesCorrectAnswer(const AppState& app, std::string_view i
                                          const std::function<bool(std::string_view)>& matches) {
     if (itemAnswers.empty()) return std::nullopt;
     if (!app.bAnswersInItems) {
-        const auto answer = bankAnswer(app, ident);
-        return answer && matches(*answer);
+        // An item with several accepted answers has them all in its entry, "~" between them.
+        const auto answers = bankAnswers(app, ident);
+        return std::any_of(answers.begin(), answers.end(),
+                           [&matches](const auto& answer) { return answer && matches(*answer); });
     }
     return std::any_of(itemAnswers.begin(), itemAnswers.end(), matches);
 }

@@ -44,8 +44,9 @@ std::vector<std::string> varequalTexts(pugi::xml_node item);
 std::optional<std::string> bankAnswer(const AppState& app, std::string_view ident);
 
 // Scoring against the correct answers of the item's `varequal` elements, in order: each is its
-// own text when answers come from the items, otherwise the answer bank's decoded entry. Whether
-// one of them matches; nothing when the item has no `varequal`.
+// own text when answers come from the items, otherwise each answer of the answer bank's entry
+// (a bank written with one answer per entry reads as before). Whether one of them matches;
+// nothing when the item has no `varequal`.
 std::optional<bool> matchesCorrectAnswer(const AppState& app, std::string_view ident,
                                          const std::vector<std::string>& itemAnswers,
                                          const std::function<bool(std::string_view)>& matches);

@@ -101,8 +101,10 @@ std::vector<std::string> clsFillBlanks::acceptedAnswerLines() const {
     std::vector<std::string> lines;
     if (app_.bAnswersInItems) {
         for (const std::string& answer : itemAnswers_) lines.push_back(labelText(answer));
-    } else if (const auto answer = bankAnswer(app_, qid_)) {
-        lines.push_back(labelText(trimSpaces(*answer)));
+    } else {
+        for (const auto& answer : bankAnswers(app_, qid_)) {
+            if (answer) lines.push_back(labelText(trimSpaces(*answer)));
+        }
     }
     return lines;
 }

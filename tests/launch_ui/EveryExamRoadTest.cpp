@@ -319,6 +319,8 @@ void PrintTo(const RoadExam& exam, std::ostream* out) { *out << exam.name; }
 // window the candidate uses for its kind.
 class BundledExamRoad : public ExamRoadTest {
   protected:
+    BundledExamRoad() : ExamRoadTest(Bank::Bundled) {}
+
     void openExam(const RoadExam& taken) {
         exam = taken;
         openApplication();
@@ -519,7 +521,8 @@ TEST_P(EveryExamRoadTest, EveryItemAnsweredRightEarnsTheFullMarkAndPasses) {
 TEST_P(OneWrongAnswerRoadTest, CostsExactlyItsMarks) {
     const char* wrongKind = std::get<1>(GetParam());
     const pugi::xml_node wrongItem = assessment.find_child_by_attribute("item", "type", wrongKind);
-    ASSERT_TRUE(wrongItem) << wrongKind;
+    // Only the practice exams and the Trial are bound to hold every kind (qbank lint sees to it).
+    if (!wrongItem) GTEST_SKIP() << "the exam holds no " << wrongKind;
     const std::vector<std::string> kinds = takeExam(wrongItem.attribute("ident").value());
     const auto rows = reportedMarks();
     ASSERT_EQ(rows.size(), kinds.size());

@@ -22,6 +22,7 @@
 #include "platform/ui/QtText.h"
 #include "reports/ui/frmReport.h"
 #include "support/RecordingScreenshots.h"
+#include "support/SampleContent.h"
 #include "testing/ui/frmInstructions.h"
 #include "util/TextFile.h"
 
@@ -107,12 +108,11 @@ DialogHands::Action answerPrompt(int reply) {
     };
 }
 
-ExamRoadTest::ExamRoadTest() {
+ExamRoadTest::ExamRoadTest(Bank bank) {
     qtApplication();
-    const std::string command = std::string(QUARNELL_QBANK_PATH) + " build \"" +
-                                QUARNELL_SAMPLE_DIR + "\" \"" + folder.root().string() +
-                                "\" > /dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("qbank build failed");
+    const bool built =
+        bank == Bank::Bundled ? buildBundledAppFolder(folder) : buildSampleAppFolder(folder);
+    if (!built) throw std::runtime_error("qbank build failed");
     app = std::make_unique<AppState>(folder.folder());
 }
 
@@ -134,10 +134,10 @@ void ExamRoadTest::openApplication() {
 void ExamRoadTest::setTestTime(std::string_view minutes) const {
     std::string system =
         readTextFile(std::filesystem::path(QUARNELL_SAMPLE_DIR) / "Database" / "System.xml");
-    const std::string sampleTime = "<TestTime>90</TestTime>";
-    const size_t at = system.find(sampleTime);
-    ASSERT_NE(at, std::string::npos);
-    system.replace(at, sampleTime.size(), "<TestTime>" + std::string(minutes) + "</TestTime>");
+    const size_t from = system.find("<TestTime>");
+    const size_t to = system.find("</TestTime>", from);
+    ASSERT_NE(to, std::string::npos);
+    system.replace(from, to - from, "<TestTime>" + std::string(minutes));
     folder.writeScrambled("Database/System.qdt", system, app->settings.contentWord);
 }
 

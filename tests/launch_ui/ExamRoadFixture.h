@@ -69,7 +69,10 @@ inline constexpr int kJustFinish = 2;
 // bundled sample, and the candidate's hands on its windows (controls found by object name).
 class ExamRoadTest : public ::testing::Test {
   protected:
-    ExamRoadTest();
+    // Which bank the folder holds: the tests' own (their texts and keys), or the bundled one.
+    enum class Bank { TestBank, Bundled };
+
+    explicit ExamRoadTest(Bank bank = Bank::TestBank);
     ~ExamRoadTest() override;
 
     // Runs start-up through the splash; the main window opens with the start page.

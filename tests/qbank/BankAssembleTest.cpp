@@ -238,8 +238,8 @@ TEST(QbankAssemble, ReportsATopicFileThatCannotBeUsed) {
 
 TEST(QbankAssemble, LintOfABankFolderChecksTheQuizItemsToo) {
     TempAppFolder folder;
-    writeBankFolder(folder, "bank", choiceSource(11, "P1") + fillSource(12, "Q"),
-                    choiceSource(21, "F"));
+    writeBankFolder(folder, "bank", choiceSource(11, "P1", 0) + fillSource(12, "Q"),
+                    choiceSource(21, "F", 1));
     const ToolRun clean = runQbank({"lint", folder.path("bank").string()});
     EXPECT_EQ(clean.exitCode, 0) << clean.out;
     EXPECT_EQ(clean.out, "bank: 3 items, 0 errors, 0 warnings\n");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,9 +173,9 @@ const LintCase kLintCases[] = {
      1},
     {"router matching of a command the router does not read",
      {{"<SupportedCommands>", R"(<SupportedCommands matching="router">)"},
-      {"<command>disable</command>", "<command>disabel</command>"}},
+      {"<command>show clock</command>", "<command>show clok</command>"}},
      "error: item 17 (PracticeTest 1): SupportedCommands/Track/Step[@value='2']/command: "
-     "\"disabel\" is not a command the router reads after \"R1#\"",
+     "\"show clok\" is not a command the router reads after \"R1#\"",
      1},
     {"router matching after a prompt of an unknown mode",
      {{"<SupportedCommands>", R"(<SupportedCommands matching="router">)"},
@@ -238,10 +239,12 @@ const LintCase kLintCases[] = {
      {{R"(topic="Routing" level="Expert")", R"(topic="Routing" level="Guru")"}},
      "warning: item 14 (PracticeTest 1): level: \"Guru\" is not Beginner, Intermediate or Expert",
      0},
-    {"fill in the blanks with several answers",
-     {{"<varequal>show ip route</varequal>",
-       "<varequal>show ip route</varequal><varequal>sh ip ro</varequal>"}},
-     "warning: item 13 (PracticeTest 1): resprocessing/respcondition/conditionvar/varequal: the "
+    {"single choice with several answers",
+     {{"Two</mattext></material></response_label>\n</render_choice></response_lid></presentation>\n"
+       "<resprocessing><respcondition><conditionvar><varequal>A</varequal>",
+       "Two</mattext></material></response_label>\n</render_choice></response_lid></presentation>\n"
+       "<resprocessing><respcondition><conditionvar><varequal>A</varequal><varequal>B</varequal>"}},
+     "warning: item 18 (Final Test): resprocessing/respcondition/conditionvar/varequal: the "
      "full exams accept only the first of 2 answers",
      0},
     {"no exams",
@@ -250,8 +253,9 @@ const LintCase kLintCases[] = {
      1},
 };
 
-TEST(QbankLint, ReportsEachFaultWithItsItemAndElement) {
-    for (const LintCase& c : kLintCases) {
+// Lints the clean bank with each case's edits and looks for the case's line.
+void expectEachFault(std::span<const LintCase> cases) {
+    for (const LintCase& c : cases) {
         SCOPED_TRACE(c.check);
         const ToolRun run = LintFolder(edited(cleanQuestionBank(), c.edits)).lint();
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
@@ -259,6 +263,48 @@ TEST(QbankLint, ReportsEachFaultWithItsItemAndElement) {
             << run.out;
         EXPECT_EQ(run.err, "");
     }
+}
+
+TEST(QbankLint, ReportsEachFaultWithItsItemAndElement) { expectEachFault(kLintCases); }
+
+// Banks that read cleanly but cannot be answered as they should: the lint answers every item
+// through the question classes.
+TEST(QbankLint, AnswersEveryItemWithItsKeyAndWrongly) {
+    const LintCase cases[] = {
+        {"text drag answer no selection gives",
+         {{"<Ansval>UDP</Ansval>", "<Ansval>QUIC</Ansval>"}},
+         "error: item 15 (PracticeTest 1): key: answered with its key the item scores 0 of 2",
+         1},
+        {"a fault in another item",
+         {{R"(ident="14" type="HOT SPOT")", R"(ident="14" type="Hot Spot")"},
+          {"<Ansval>UDP</Ansval>", "<Ansval>QUIC</Ansval>"}},
+         "error: item 15 (PracticeTest 1): key: answered with its key the item scores 0 of 2",
+         1},
+        {"text drag box that takes any selection",
+         {{"<varequal><Ansval>TCP</Ansval></varequal>",
+           "<varequal><Ansval>TCP</Ansval><Ansval>UDP</Ansval></varequal>"}},
+         "error: item 15 (PracticeTest 1): key: answered wrongly the item still scores 2 of 2",
+         1},
+        {"diagram area written corner to corner backwards",
+         {{"20,20 30,30", "30,30 20,20"}},
+         "error: item 16 (PracticeTest 1): key: answered with its key the item scores",
+         1},
+        {"hot spot rectangle of negative width",
+         {{"10,20,30,40", "10,20,-30,40"}},
+         "error: item 14 (PracticeTest 1): key: answered with its key the item scores 0 of 1",
+         1},
+        {"simulation track that ends by leaving privileged mode",
+         {{"<command>show clock</command>", "<command>disable</command>"}},
+         "error: item 17 (PracticeTest 1): key: answered with its key the item scores 0 of 2",
+         1},
+        {"fill-in answer written on its own line",
+         {{"<varequal>show ip route</varequal>",
+           "<varequal>show ip route</varequal><varequal>\nsh ip route</varequal>"}},
+         "error: item 13 (PracticeTest 1): resprocessing/respcondition/conditionvar/varequal: the "
+         "accepted answer \"sh ip route\" scores 0 of 3",
+         1},
+    };
+    expectEachFault(cases);
 }
 
 TEST(QbankLint, PrintsOneLinePerProblemThenTheSummary) {
@@ -288,7 +334,7 @@ TEST(QbankLint, ReadsAScrambledBankWithItsPassWord) {
 std::map<std::string, std::string> cleanEntries() {
     return {{"11", encoded("B")},
             {"12", encoded("A") + "~" + encoded("C")},
-            {"13", encoded("show ip route")},
+            {"13", encoded("show ip route") + "~" + encoded("sh ip route")},
             {"18", encoded("A")}};
 }
 
@@ -320,8 +366,15 @@ TEST(QbankLint, ChecksTheAnswerBankAgainstTheItems) {
         {"fill answer the item does not accept", "13", encoded("show ip routes"),
          "error: item 13 (PracticeTest 1): answer bank ANS: decodes to \"show ip routes\", which "
          "is no answer"},
+        {"fill answer bank without its second answer", "13", encoded("show ip route"),
+         "error: item 13 (PracticeTest 1): answer bank ANS: holds 1 answers, the item 2"},
     };
-    const LintFolder clean(cleanQuestionBank());
+    // Item 13 accepts two answers, and its entry holds both.
+    const std::string bank =
+        edited(cleanQuestionBank(), {{"<varequal>show ip route</varequal>",
+                                      "<varequal>show ip route</varequal><varequal>sh ip "
+                                      "route</varequal>"}});
+    const LintFolder clean(bank);
     clean.folder.writeStretched("quar", answerBankText(cleanEntries()));
     const ToolRun cleanRun = clean.lint({"--answers", clean.folder.path("quar").string()});
     EXPECT_EQ(cleanRun.exitCode, 0) << cleanRun.out << cleanRun.err;
@@ -334,7 +387,7 @@ TEST(QbankLint, ChecksTheAnswerBankAgainstTheItems) {
         } else {
             entries.erase(c.ident);
         }
-        const LintFolder folder(cleanQuestionBank());
+        const LintFolder folder(bank);
         folder.folder.writeStretched("quar", answerBankText(entries));
         const ToolRun run = folder.lint({"--answers", folder.folder.path("quar").string()});
         EXPECT_EQ(run.exitCode, 1);
@@ -352,7 +405,7 @@ TEST(QbankLint, SampleQuestionBankPasses) {
 
 TEST(QbankAnswers, WritesTheStretchedAnswersOfTheFullExams) {
     const TempAppFolder folder;
-    // Fill in the blanks decodes its entry as one answer, so only the first accepted one goes in.
+    // Every accepted answer of a fill-in item goes in, so each one scores in the full exams.
     folder.writePlain("QuestionBank.xml",
                       edited(cleanQuestionBank(), {{"<varequal>show ip route</varequal>",
                                                     "<varequal> show ip route </varequal>"
@@ -369,7 +422,8 @@ TEST(QbankAnswers, WritesTheStretchedAnswersOfTheFullExams) {
     EXPECT_EQ(decodeAnswer(bank.entryFor("11").value_or(""), key), "B");
     EXPECT_EQ(decodeAnswers(bank.entryFor("12").value_or(""), key),
               (std::vector<std::string>{"A", "C"}));
-    EXPECT_EQ(decodeAnswer(bank.entryFor("13").value_or(""), key), "show ip route");
+    EXPECT_EQ(decodeAnswers(bank.entryFor("13").value_or(""), key),
+              (std::vector<std::string>{"show ip route", "sh ip ro"}));
     EXPECT_EQ(decodeAnswer(bank.entryFor("18").value_or(""), key), "A");
     EXPECT_FALSE(bank.entryFor("1")) << "the Trial exam scores from its items";
     EXPECT_FALSE(bank.entryFor("14")) << "a hot spot scores from its item";

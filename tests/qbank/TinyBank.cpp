@@ -1,12 +1,17 @@
 #include "qbank/TinyBank.h"
 
+#include <map>
+
+#include "util/XmlText.h"
+
 namespace quarnell::test {
 
 namespace {
 
-std::string examHeader(std::string_view code, std::string_view ident, std::string_view title) {
+std::string examHeader(std::string_view code, std::string_view ident, std::string_view title,
+                       const std::string& shape = "") {
     return std::string(R"(<assessment exams=")") + std::string(code) + R"(" ident=")" +
-           std::string(ident) + R"(" title=")" + std::string(title) + R"(">
+           std::string(ident) + R"(" title=")" + std::string(title) + "\" " + shape + R"(>
 <objectives><material><mattext>All objectives.</mattext></material></objectives>
 <outcomes_processing><outcomes><decvar varname="SCORE" minvalue="0"/></outcomes>
 <outcomes_feedback_test><test_variable><variable_test testoperator="LTE" percent="70"/></test_variable><displayfeedback linkrefid="Fail"/></outcomes_feedback_test>
@@ -20,15 +25,15 @@ std::string examHeader(std::string_view code, std::string_view ident, std::strin
 
 }  // namespace
 
-std::string tinyExamsXml() {
-    return R"(<bank><domains>
+std::string tinyExamsXml(const TinyShape& shape) {
+    return "<bank " + shape.bank + R"(><domains>
 <domain number="1" name="Basics" weight="60">
 <examtopic number="1.1">Cables</examtopic><examtopic number="1.2">Addresses</examtopic></domain>
 <domain number="2" name="Routing" weight="40"><examtopic number="2.1">Static routes</examtopic></domain>
 </domains><questestinterop>
 )" + examHeader("T", "A1", "Trial Test") +
-           examHeader("P1", "A3", "PracticeTest") + examHeader("F", "A9", "Final Test") +
-           "</questestinterop></bank>";
+           examHeader("P1", "A3", "PracticeTest", shape.practice) +
+           examHeader("F", "A9", "Final Test") + "</questestinterop></bank>";
 }
 
 std::string choiceSource(int ident, std::string_view exams, int key, std::string_view level) {
@@ -55,13 +60,21 @@ std::string fillSource(int ident, std::string_view exams) {
 }
 
 std::string itemsFile(std::string_view topic, const std::string& items) {
-    return R"(<items examtopic=")" + std::string(topic) + "\">\n" + items + "</items>\n";
+    const std::map<std::string_view, const char*> titles = {
+        {"1.1", "Cables"}, {"1.2", "Addresses"}, {"2.1", "Static routes"}};
+    const auto title = titles.find(topic);
+    std::string explanation;
+    for (int k = 0; k < 12; ++k) explanation += "The key is right for five reasons. ";
+    explanation += "Exam topic " + std::string(topic) + ": " +
+                   (title == titles.end() ? "Unknown" : title->second) + ".";
+    return R"(<items examtopic=")" + std::string(topic) + "\">\n" +
+           replaceAll(items, "Because.", explanation) + "</items>\n";
 }
 
 void writeBankFolder(const TempAppFolder& folder, std::string_view bank, const std::string& items11,
-                     const std::string& items21) {
+                     const std::string& items21, const TinyShape& shape) {
     const std::string root(bank);
-    folder.writePlain(root + "/exams.xml", tinyExamsXml());
+    folder.writePlain(root + "/exams.xml", tinyExamsXml(shape));
     folder.writePlain(root + "/items/1.1.xml", itemsFile("1.1", items11));
     folder.writePlain(root + "/items/2.1.xml", itemsFile("2.1", items21));
 }

@@ -109,12 +109,12 @@ std::string simulation() {
     for (int k = 1; k <= 6; ++k) hosts += host(k);
     return R"(<item ident="17" type="CCNA Network" topic="Routing" level="Expert" title="Enable R1" MaxMarks="2"><presentation>
 <Tasks><mattext>Enter privileged mode.</mattext></Tasks>
-<Explanation image="answer17.gif"><mattext>enable, then end.</mattext></Explanation>
+<Explanation image="answer17.gif"><mattext>enable, then show clock.</mattext></Explanation>
 <Components>)" +
            hosts + R"(</Components>
 <SupportedCommands><Track>
 <Step value="1" PromptBegin="R1&gt;"><command>enable</command><message></message></Step>
-<Step value="2" PromptBegin="R1#"><command>disable</command><message></message></Step>
+<Step value="2" PromptBegin="R1#"><command>show clock</command><message></message></Step>
 </Track></SupportedCommands></presentation></item>
 )";
 }

@@ -171,6 +171,30 @@ TEST_F(FillBlanksTest, AnswerComesFromTheAnswerBankOutsideTrialAndQuiz) {
     EXPECT_EQ(question.getMyMarks(), 2);
 }
 
+// An item that lists several answers has them all in its answer-bank entry, and each scores in
+// the full exams as it does in the Trial exam and the quiz.
+TEST_F(FillBlanksTest, EveryAnswerOfTheAnswerBankEntryScores) {
+    const auto encoded = [](std::string_view answer) {
+        return encodeAnswer(answer, 939377, 3979961);
+    };
+    test::TempAppFolder folder;
+    folder.writeStretched("Database/quar", "<ANSWERS><ANS ident=\"9\">" + encoded("/24") + "~" +
+                                               encoded("24") + "~" + encoded("255.255.255.0") +
+                                               "</ANS></ANSWERS>");
+    app.answerBank.load(folder.folder());
+    app.bAnswersInItems = false;
+    load("<varequal>/24</varequal><varequal>24</varequal><varequal>255.255.255.0</varequal>");
+    EXPECT_EQ(question.acceptedAnswerLines(),
+              (std::vector<std::string>{"/24", "24", "255.255.255.0"}));
+    for (const char* typed : {"/24", " 24 ", "255.255.255.0"}) {
+        SCOPED_TRACE(typed);
+        answer(typed);
+        EXPECT_EQ(question.getMyMarks(), 2);
+    }
+    answer("/25");
+    EXPECT_EQ(question.getMyMarks(), 0);
+}
+
 TEST_F(FillBlanksTest, UnreadableSavedAnswerIsReported) {
     load();
     question.setCurrentXml("<Your_Answer><Responses>");

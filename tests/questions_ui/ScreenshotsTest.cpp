@@ -13,6 +13,7 @@
 #include "questions/ui/frmRedhot.h"
 #include "questions/ui/frmTextDragDrop.h"
 #include "support/RecordingScreenshots.h"
+#include "support/SampleContent.h"
 
 namespace quarnell::test {
 namespace {
@@ -26,7 +27,7 @@ class PictureWindowScreenshots : public PictureWindowTest {
         const std::filesystem::path sample(QUARNELL_SAMPLE_DIR);
         std::filesystem::create_directories(folder.path("Images"));
         std::filesystem::copy(sample / "Images/QuestionImage", folder.path("Images/QuestionImage"));
-        ASSERT_TRUE(bank.load_file((sample / "Database/QuestionBank.xml").c_str()));
+        ASSERT_TRUE(bank.load_file(testQuestionBankPath().c_str()));
     }
 
     template <class Question>

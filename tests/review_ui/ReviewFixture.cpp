@@ -90,7 +90,7 @@ std::string ReviewTest::takeQuiz(const Answering& answer) {
 }
 
 void ReviewTest::dropExplanation(std::string_view ident) {
-    std::ifstream source(std::string(QUARNELL_SAMPLE_DIR) + "/Database/QuestionBank.xml");
+    std::ifstream source(testQuestionBankPath());
     std::string bank((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
     const size_t item = bank.find("<item ident=\"" + std::string(ident) + "\"");
     const size_t from = bank.find("<explanation>", item);
@@ -119,7 +119,9 @@ void ReviewTest::go(const QString& typed) const {
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-QString ReviewTest::shownNumber() const { return control<QLabel>(QStringLiteral("Label6"))->text(); }
+QString ReviewTest::shownNumber() const {
+    return control<QLabel>(QStringLiteral("Label6"))->text();
+}
 
 QString ReviewTest::pageText() const {
     return control<HtmlView>(QStringLiteral("web"))->toPlainText();

@@ -15,6 +15,7 @@
 #include "app/StartupSequence.h"
 #include "app/ui/MDImain.h"
 #include "support/RecordingScreenshots.h"
+#include "support/SampleContent.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempAppFolder.h"
 #include "testing/ui/frmFirstScreen.h"
@@ -204,10 +205,8 @@ TEST(CaptionWording, WindowAndControlCaptionsFollowTheirRules) {
 TEST(StartPageScreenshot, StartPageAt1280x800) {
     if (test::screenshotFolder().isEmpty()) GTEST_SKIP() << "QUARNELL_SCREENSHOT_DIR not set";
     test::qtApplication();
-    const std::string build = std::string(QUARNELL_QBANK_PATH) + " build \"" + QUARNELL_SAMPLE_DIR;
     test::TempAppFolder folder;
-    ASSERT_EQ(std::system((build + "\" \"" + folder.root().string() + "\" > /dev/null").c_str()),
-              0);
+    ASSERT_TRUE(test::buildBundledAppFolder(folder));
     AppState app{folder.folder()};
     StartupSequence(app).loadEarlyContent();
     test::ScriptedPlatform platform;

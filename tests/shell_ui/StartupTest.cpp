@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "app/ui/ApplicationStart.h"
 #include "app/ui/MDImain.h"
 #include "support/RecordingScreenshots.h"
+#include "support/SampleContent.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempAppFolder.h"
 #include "testing/ui/frmFirstScreen.h"
@@ -36,10 +36,7 @@ class StartupTest : public ::testing::Test {
   protected:
     StartupTest() {
         test::qtApplication();
-        const std::string command = std::string(QUARNELL_QBANK_PATH) + " build \"" +
-                                    QUARNELL_SAMPLE_DIR + "\" \"" + folder.root().string() +
-                                    "\" > /dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) throw std::runtime_error("qbank build failed");
+        if (!test::buildBundledAppFolder(folder)) throw std::runtime_error("qbank build failed");
     }
 
     // Replaces a content file with a scrambled text that is not XML.

@@ -68,7 +68,7 @@ TEST(RouterMatchingTest, UniquePrefixesInAnyCaseStandForTheirKeywords) {
         {"R1(config)#", "ip route 192.168.3.0 255.255.255.0 10.0.23.3",
          "IP ROUTE 192.168.3.0 255.255.255.0 10.0.23.3", true},
         {"R1(config)#", "ip route 192.168.3.0 255.255.255.0 10.0.23.3",
-         "ip ro 192.168.3.0 255.255.255.0 10.0.23.3", false},    // route, routing
+         "ip ro 192.168.3.0 255.255.255.0 10.0.23.3", false},  // route, routing
         // A floating static route: its distance is part of the answer.
         {"R1(config)#", "ip route 192.168.3.0 255.255.255.0 10.0.12.2 115",
          "ip route 192.168.3.0 255.255.255.0 10.0.12.2", false},
@@ -79,6 +79,17 @@ TEST(RouterMatchingTest, UniquePrefixesInAnyCaseStandForTheirKeywords) {
          "ipv6 rou 2001:db8:1:1::/64 gi0/1 fe80::1", true},
         {"R2(config)#", "ipv6 route 2001:db8:1:1::/64 GigabitEthernet0/1 fe80::1",
          "ipv6 route 2001:db8:1:1::/64 fe80::1", false},
+        // Inside source NAT and NTP, as the IP Services items configure them.
+        {"R1(config)#", "ip nat inside source list 1 interface GigabitEthernet0/1 overload",
+         "ip nat ins so list 1 int g0/1 over", true},
+        {"R1(config)#", "ip nat inside source list 1 interface GigabitEthernet0/1 overload",
+         "ip nat ins so list 2 int g0/1 over", false},
+        {"R1(config)#", "ip nat pool PUBLIC 203.0.113.10 203.0.113.20 netmask 255.255.255.0",
+         "ip nat pool PUBLIC 203.0.113.10 203.0.113.20 net 255.255.255.0", true},
+        {"R1(config)#", "ip nat inside source static 192.168.1.10 203.0.113.5",
+         "ip nat inside source st 192.168.1.10 203.0.113.5", true},
+        {"R2(config)#", "ntp server 10.0.12.1 prefer", "ntp ser 10.0.12.1 pref", true},
+        {"R2(config)#", "ntp server 10.0.12.1", "ntp server 10.0.12.2", false},
         {"R1(config-line)#", "login local", "lo local", false},  // login, logging
         {"R1(config-line)#", "login local", "logi loc", true},
         {"R1(config-line)#", "transport input ssh", "tr in ssh", true},

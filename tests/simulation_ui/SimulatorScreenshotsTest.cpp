@@ -6,15 +6,16 @@
 
 #include "simulation_ui/SimulatorTesting.h"
 #include "support/RecordingScreenshots.h"
+#include "support/SampleContent.h"
 #include "util/NodeXml.h"
 
 namespace quarnell::test {
 namespace {
 
-// The first simulation of the bundled bank, as the candidate meets it.
+// The first simulation of the tests' bank, as the candidate meets it.
 std::string bundledSimulation() {
     pugi::xml_document bank;
-    EXPECT_TRUE(bank.load_file(QUARNELL_SAMPLE_DIR "/Database/QuestionBank.xml"));
+    EXPECT_TRUE(bank.load_file(testQuestionBankPath().c_str()));
     return xmlTextOf(bank.select_node("//item[@type='CCNA Network']").node());
 }
 

@@ -13,7 +13,7 @@ std::vector<std::string> bankedAnswers(pugi::xml_node item, Kind kind) {
     std::vector<std::string> answers;
     for (const std::string& text : varequalTexts(item)) {
         answers.emplace_back(trimSpaces(text));
-        if (kind != Kind::MultipleChoice) break;
+        if (kind == Kind::SingleChoice) break;
     }
     return answers;
 }

@@ -15,8 +15,8 @@ namespace quarnell::qbank {
 inline constexpr uint32_t kAnswerEncodingExponent = 939377;
 
 // The correct answers the full exams take from the answer bank, without the spaces around them:
-// every `varequal` of a multiple-choice item; only the first one of a single-choice or
-// fill-in-the-blank item, because those decode their entry as one answer.
+// every `varequal` of a multiple-choice or fill-in-the-blank item; only the first one of a
+// single-choice item, which decodes its entry as one answer.
 std::vector<std::string> bankedAnswers(pugi::xml_node item, Kind kind);
 
 // One `ANS` text: each answer encoded with the default answer key's modulus, joined by "~".

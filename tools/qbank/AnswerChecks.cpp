@@ -33,24 +33,21 @@ bool isAcceptedAnswer(pugi::xml_node item, std::string_view answer) {
     });
 }
 
-// Single choice and fill in the blanks decode the whole entry as one answer.
-void checkSingleAnswer(const BankItem& item, Kind kind, const std::string& entry,
-                       LintProblems& problems) {
+// Single choice decodes the whole entry as one answer.
+void checkSingleAnswer(const BankItem& item, const std::string& entry, LintProblems& problems) {
     const auto answer = decodeAnswer(entry, ContentSettings{}.answerKey);
     if (!answer) {
         problems.error(item.place, kEntryElement,
                        inQuotes(entry) + " does not decode to one answer");
-    } else if (kind == Kind::SingleChoice && !namesAnOption(item.node, *answer)) {
+    } else if (!namesAnOption(item.node, *answer)) {
         problems.error(item.place, kEntryElement,
                        "decodes to " + inQuotes(*answer) + ", which is no option of the item");
-    } else if (kind == Kind::FillInBlanks && !isAcceptedAnswer(item.node, *answer)) {
-        problems.error(item.place, kEntryElement,
-                       "decodes to " + inQuotes(*answer) + ", which is no answer of the item");
     }
 }
 
-// Multiple choice decodes one answer per `varequal`, separated by "~".
-void checkAnswerList(const BankItem& item, const std::string& entry, LintProblems& problems) {
+// Multiple choice and fill in the blanks decode one answer per `varequal`, separated by "~".
+void checkAnswerList(const BankItem& item, Kind kind, const std::string& entry,
+                     LintProblems& problems) {
     const auto answers = decodeAnswers(entry, ContentSettings{}.answerKey);
     if (!answers) {
         problems.error(item.place, kEntryElement, inQuotes(entry) + " does not decode");
@@ -63,9 +60,12 @@ void checkAnswerList(const BankItem& item, const std::string& entry, LintProblem
                            std::to_string(expected));
     }
     for (const std::string& answer : *answers) {
-        if (!namesAnOption(item.node, answer)) {
+        if (kind == Kind::MultipleChoice && !namesAnOption(item.node, answer)) {
             problems.error(item.place, kEntryElement,
                            "decodes to " + inQuotes(answer) + ", which is no option of the item");
+        } else if (kind == Kind::FillInBlanks && !isAcceptedAnswer(item.node, answer)) {
+            problems.error(item.place, kEntryElement,
+                           "decodes to " + inQuotes(answer) + ", which is no answer of the item");
         }
     }
 }
@@ -75,7 +75,7 @@ void checkAnswerList(const BankItem& item, const std::string& entry, LintProblem
 void checkBankedAnswerCount(const std::vector<BankItem>& fullExamItems, LintProblems& problems) {
     for (const BankItem& item : fullExamItems) {
         const auto kind = kindOf(item.node.attribute("type").value());
-        if (kind != Kind::SingleChoice && kind != Kind::FillInBlanks) continue;
+        if (kind != Kind::SingleChoice) continue;
         const std::vector<std::string> answers = varequalTexts(item.node);
         if (answers.size() < 2) continue;
         problems.warning(item.place, kVarequalPath,
@@ -93,10 +93,10 @@ void checkAnswerBank(const std::vector<BankItem>& fullExamItems,
         const auto entry = entryFor(answerBank, item.ident);
         if (!entry) {
             problems.error(item.place, kEntryElement, "missing: the item can never score");
-        } else if (*kind == Kind::MultipleChoice) {
-            checkAnswerList(item, *entry, problems);
+        } else if (*kind == Kind::SingleChoice) {
+            checkSingleAnswer(item, *entry, problems);
         } else {
-            checkSingleAnswer(item, *kind, *entry, problems);
+            checkAnswerList(item, *kind, *entry, problems);
         }
     }
 }

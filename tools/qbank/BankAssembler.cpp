@@ -230,7 +230,7 @@ AssembledBank::AssembledBank(const fs::path& bankFolder)
     for (const pugi::xml_node header : catalogue_.exams()) {
         pugi::xml_node assessment = exams.append_copy(header);
         const std::string code = assessment.attribute("exams").value();
-        assessment.remove_attribute("exams");
+        for (const char* attribute : kShapeAttributes) assessment.remove_attribute(attribute);
         appendItems(code, assessment);
         computeOutcomes(assessment, code);
     }

@@ -46,6 +46,23 @@ const Domain* BankCatalogue::domainNamed(std::string_view name) const {
     return found == domains_.end() ? nullptr : &*found;
 }
 
+ExamShape BankCatalogue::shapeOf(pugi::xml_node exam) {
+    return {exam.attribute("items").as_int(),
+            exam.attribute("perdomain").as_int(),
+            std::string_view(exam.attribute("weighted").value()) == "yes",
+            exam.attribute("hotspots").as_int(),
+            exam.attribute("textdragdrops").as_int(),
+            exam.attribute("dragdrops").as_int(),
+            exam.attribute("simulations").as_int()};
+}
+
+BankShape BankCatalogue::bankShape() const {
+    const pugi::xml_node bank = doc_->child("bank");
+    return {bank.attribute("examitems").as_int(), bank.attribute("topicitems").as_int(),
+            bank.attribute("quizperdomain").as_int(),
+            std::string_view(bank.attribute("alllevels").value()) == "yes"};
+}
+
 std::vector<pugi::xml_node> BankCatalogue::exams() const {
     std::vector<pugi::xml_node> exams;
     for (const pugi::xpath_node found : doc_->select_nodes(kExamsPath)) {

@@ -23,6 +23,30 @@ struct ExamTopic {
     size_t domain = 0;
 };
 
+// What a complete bank asks of one exam; 0 / false where it asks nothing.
+struct ExamShape {
+    int items = 0;
+    int perDomain = 0;
+    bool weighted = false;
+    int hotSpots = 0;
+    int textDragDrops = 0;
+    int dragDrops = 0;
+    int simulations = 0;
+};
+
+// What a complete bank asks of the whole bank.
+struct BankShape {
+    int examItems = 0;
+    int topicItems = 0;
+    int quizPerDomain = 0;
+    bool allLevels = false;
+};
+
+// The attributes of the exam headers that only the checks read; the build drops them.
+inline constexpr const char* kShapeAttributes[] = {"exams",     "items",      "perdomain",
+                                                   "weighted",  "hotspots",   "textdragdrops",
+                                                   "dragdrops", "simulations"};
+
 // The code items use to name the quiz bank instead of an exam.
 inline constexpr std::string_view kQuizCode = "Q";
 
@@ -37,6 +61,10 @@ class BankCatalogue {
     const std::vector<ExamTopic>& topics() const { return topics_; }
     const ExamTopic* topic(std::string_view number) const;
     const Domain* domainNamed(std::string_view name) const;
+
+    // The shape of the exam header (one of exams()).
+    static ExamShape shapeOf(pugi::xml_node exam);
+    BankShape bankShape() const;
 
     // The exam headers in their order, `exams` attribute still on them.
     std::vector<pugi::xml_node> exams() const;

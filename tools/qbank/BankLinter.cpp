@@ -4,10 +4,14 @@
 #include <string_view>
 
 #include "tools/qbank/AnswerChecks.h"
+#include "tools/qbank/AnswerTrials.h"
+#include "tools/qbank/BalanceChecks.h"
 #include "tools/qbank/BankItems.h"
 #include "tools/qbank/ExamChecks.h"
+#include "tools/qbank/ExplanationChecks.h"
 #include "tools/qbank/IdentChecks.h"
 #include "tools/qbank/ItemChecks.h"
+#include "tools/qbank/ItemFacts.h"
 #include "tools/qbank/ItemKinds.h"
 #include "tools/qbank/MarkChecks.h"
 #include "tools/qbank/PictureChecks.h"
@@ -58,12 +62,15 @@ LintProblems lintQuestionBank(const pugi::xml_document& bank, const LintOptions&
     const std::vector<BankItem> fullItems = fullExamItems(items);
     checkBankedAnswerCount(fullItems, problems);
     if (options.answerBank) checkAnswerBank(fullItems, *options.answerBank, problems);
+    checkKeysScore(bank, problems);
     return problems;
 }
 
 LintProblems lintQuizBank(const pugi::xml_document& quiz, const LintOptions& options) {
     LintProblems problems;
-    for (const BankItem& item : quizItems(quiz)) checkItem(item, options, problems);
+    const std::vector<BankItem> items = quizItems(quiz);
+    for (const BankItem& item : items) checkItem(item, options, problems);
+    checkQuizKeysScore(items, problems);
     return problems;
 }
 
@@ -71,6 +78,24 @@ LintProblems lintAssembledBank(const AssembledBank& bank, const LintOptions& opt
     LintProblems problems = bank.problems();
     problems.append(lintQuestionBank(bank.questionBank(), options));
     problems.append(lintQuizBank(bank.quiz(), options));
+    const std::vector<ItemFacts> examFacts = itemFacts(bankItems(bank.questionBank()));
+    const std::vector<ItemFacts> quizFacts = itemFacts(quizItems(bank.quiz()));
+    std::vector<ItemFacts> all = examFacts;
+    all.insert(all.end(), quizFacts.begin(), quizFacts.end());
+    for (const ItemFacts& item : all) checkAnswerOrder(item, problems);
+    std::vector<BankItem> allItems = bankItems(bank.questionBank());
+    const std::vector<BankItem> quiz = quizItems(bank.quiz());
+    allItems.insert(allItems.end(), quiz.begin(), quiz.end());
+    checkExplanations(allItems, bank.catalogue(), problems);
+    std::optional<AppFolder> pictures;
+    if (options.pictureFolder) pictures.emplace(*options.pictureFolder);
+    checkBalance(all, pictures, problems);
+    checkShape(bank.catalogue(), bankAssessments(bank.questionBank()), examFacts, quizFacts,
+               options.completeness, problems);
+    if (options.systemFile) {
+        checkPracticeCount(*options.systemFile, bankAssessments(bank.questionBank()),
+                           options.completeness, problems);
+    }
     return problems;
 }
 

@@ -74,8 +74,11 @@ bool passesLint(const LintProblems& problems, const std::string& what, size_t it
     return false;
 }
 
-LintOptions lintOptions(const fs::path& source) {
-    return LintOptions{AppFolder(source).resolve("Images/QuestionImage")};
+LintOptions lintOptions(const fs::path& source, Completeness completeness) {
+    LintOptions options{AppFolder(source).resolve("Images/QuestionImage")};
+    options.completeness = completeness;
+    options.systemFile = AppFolder(source).resolve("Database/System.xml");
+    return options;
 }
 
 // The question bank read from Database, or assembled from the bank folder (its plain question
@@ -88,13 +91,13 @@ struct BuiltBank {
 
 constexpr std::string_view kAssembledFiles[] = {"QuestionBank.xml", "Quiz.xml"};
 
-void readAssembledBank(const fs::path& source, BuiltBank& built) {
+void readAssembledBank(const fs::path& source, Completeness completeness, BuiltBank& built) {
     const fs::path bankFolder = source / kBankFolder;
     built.sources =
         readContentSources(source, {std::begin(kAssembledFiles), std::end(kAssembledFiles)});
     const AssembledBank bank(bankFolder);
-    built.clean = passesLint(lintAssembledBank(bank, lintOptions(source)), kBankFolder,
-                             bank.sourceItemCount());
+    built.clean = passesLint(lintAssembledBank(bank, lintOptions(source, completeness)),
+                             kBankFolder, bank.sourceItemCount());
     built.questionBank.reset(bank.questionBank());
     built.sources.push_back(
         {&scrambledFile("QuestionBank.xml"), bankFolder, documentText(bank.questionBank())});
@@ -105,9 +108,9 @@ void readDatabaseBank(const fs::path& source, BuiltBank& built) {
     built.sources = readContentSources(source, {});
     const FoundSource& questionBank = sourceNamed(built.sources, "QuestionBank.xml");
     parseXmlInput(built.questionBank, questionBank.bytes, questionBank.path.string());
-    built.clean =
-        passesLint(lintQuestionBank(built.questionBank, lintOptions(source)),
-                   questionBank.path.filename().string(), bankItems(built.questionBank).size());
+    built.clean = passesLint(
+        lintQuestionBank(built.questionBank, lintOptions(source, Completeness::Complete)),
+        questionBank.path.filename().string(), bankItems(built.questionBank).size());
 }
 
 std::string scrambled(std::string bytes, const std::string& passWord) {
@@ -163,14 +166,16 @@ void copyOtherFiles(const fs::path& source, AppFolderWriter& writer) {
 }  // namespace
 
 int runBuild(const std::vector<std::string>& args) {
-    const Arguments parsed = Arguments::parse(args, {2, {}, {}});
+    const Arguments parsed = Arguments::parse(args, {2, {}, {"--partial"}});
     const fs::path source = parsed.positional(0);
     const fs::path dest = parsed.positional(1);
     checkFolders(source, dest);
     BuiltBank built;
     std::error_code error;
     if (fs::is_directory(source / kBankFolder / kItemsFolder, error)) {
-        readAssembledBank(source, built);
+        readAssembledBank(source,
+                          parsed.has("--partial") ? Completeness::Partial : Completeness::Complete,
+                          built);
     } else {
         readDatabaseBank(source, built);
     }

@@ -45,6 +45,9 @@ int lintBankFolder(const fs::path& folder, const Arguments& args) {
     }
     LintOptions options{pictureFolder(args)};
     if (!options.pictureFolder) options.pictureFolder = picturesBeside(folder);
+    if (args.has("--partial")) options.completeness = Completeness::Partial;
+    options.systemFile =
+        AppFolder(fs::absolute(folder).parent_path()).resolve("Database/System.xml");
     const AssembledBank bank(folder);
     return printed(lintAssembledBank(bank, options), folder.filename().string(),
                    bank.sourceItemCount());
@@ -53,7 +56,8 @@ int lintBankFolder(const fs::path& folder, const Arguments& args) {
 }  // namespace
 
 int runLint(const std::vector<std::string>& args) {
-    const Arguments parsed = Arguments::parse(args, {1, {"--images", "--answers", "--word"}, {}});
+    const Arguments parsed =
+        Arguments::parse(args, {1, {"--images", "--answers", "--word"}, {"--partial"}});
     const fs::path bankPath = parsed.positional(0);
     if (isBankFolder(bankPath)) return lintBankFolder(bankPath, parsed);
     LintOptions options{pictureFolder(parsed)};

@@ -38,6 +38,14 @@ size_t LintProblems::errorCount() const {
     }));
 }
 
+std::set<std::string> LintProblems::placesWithErrors() const {
+    std::set<std::string> places;
+    for (const LintProblem& problem : problems_) {
+        if (problem.severity == Severity::Error) places.insert(problem.place);
+    }
+    return places;
+}
+
 void LintProblems::print(std::ostream& out, const std::string& what, size_t itemCount) const {
     for (const LintProblem& problem : problems_) {
         out << (problem.severity == Severity::Error ? "error: " : "warning: ") << problem.place

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ class LintProblems {
 
     const std::vector<LintProblem>& all() const { return problems_; }
     size_t errorCount() const;
+    // The places that have at least one error.
+    std::set<std::string> placesWithErrors() const;
     size_t warningCount() const { return problems_.size() - errorCount(); }
 
     // One line per problem, then "<what>: N items, E errors, W warnings".

@@ -10,6 +10,7 @@
 #include "tools/qbank/BuildCommand.h"
 #include "tools/qbank/LintCommand.h"
 #include "tools/qbank/PackCommand.h"
+#include "tools/qbank/StatsCommand.h"
 #include "tools/qbank/ToolError.h"
 
 namespace {
@@ -36,6 +37,8 @@ constexpr Command kCommands[] = {
      "write the answer bank of the full exams"},
     {"lint", quarnell::qbank::runLint, quarnell::qbank::kLintUsage,
      "check a question bank; non-zero exit when it has errors"},
+    {"stats", quarnell::qbank::runStats, quarnell::qbank::kStatsUsage,
+     "print the shape of a bank folder: items, marks, minutes, kinds, domains, levels, keys"},
 };
 
 void printUsage(std::ostream& out) {

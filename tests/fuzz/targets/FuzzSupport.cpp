@@ -23,13 +23,13 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr const char* kNoFolder = "/nonexistent-quarnell-fuzz";
 
-// The sample question bank, read once for the whole run.
+// The tests' question bank (one item of every kind), read once for the whole run.
 const pugi::xml_document& sampleBank() {
     static const auto bank = [] {
-        const std::string path = std::string(QUARNELL_SAMPLE_DIR) + "/Database/QuestionBank.xml";
+        const std::string path = QUARNELL_TEST_BANK;
         auto document = std::make_unique<pugi::xml_document>();
         if (!document->load_file(path.c_str())) {
-            std::fprintf(stderr, "cannot read the sample question bank %s\n", path.c_str());
+            std::fprintf(stderr, "cannot read the tests' question bank %s\n", path.c_str());
             std::abort();
         }
         return document;
