@@ -77,7 +77,7 @@ TEST_F(CustomizeTest, GridShowsObjectivesByLevelWithTheAvailableCounts) {
     EXPECT_EQ(box("Network Fundamentals", "Expert")->property("tag").toString(),
               "Network Fundamentals;Expert:0");
     EXPECT_EQ(named("txtTotalQuestion")->text(), "0");
-    EXPECT_EQ(named("txttime")->text(), "90");
+    EXPECT_EQ(named("txttime")->text().toStdString(), app->system.testTime());
 }
 
 TEST_F(CustomizeTest, BoxesTakeDigitsOnlyAndHintWhatTheyHoldInTheStatusBar) {

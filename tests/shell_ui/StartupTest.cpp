@@ -80,7 +80,8 @@ TEST_F(StartupTest, FreshStartLogsSixEntriesAndOpensTheStartPageAfterTheSplash) 
     EXPECT_TRUE(start.mainWindow()->isVisible());
     EXPECT_EQ(start.mainWindow()->windowTitle(), "Quarnell Exam Simulator");
     EXPECT_TRUE(start.mainWindow()->startPage()->isVisible());
-    EXPECT_EQ(app.iPracticeTestCount, 3);
+    ASSERT_TRUE(app.system.practiceCaption());
+    EXPECT_EQ(app.iPracticeTestCount, app.system.practiceCaption()->count);
     EXPECT_TRUE(platform.messages.shown().empty());
     EXPECT_FALSE(exitCode);
     EXPECT_EQ(log(), kAllSixEntries);
