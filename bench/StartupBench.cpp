@@ -23,6 +23,16 @@ bool loadsAsWritten(const std::filesystem::path& folder, const BankGenerator& ba
     return problems.empty();
 }
 
+bool compareContentLoad(const std::string& label, const std::filesystem::path& folder, int rounds,
+                        std::ostream& out) {
+    const std::string contentWord = ContentSettings{}.contentWord;
+    const Comparison comparison = compareTimes(
+        label, rounds, kTarget, [&] { return std::shared_ptr<void>(loadContent(folder)); },
+        [&] { return std::shared_ptr<void>(BareContent::load(folder, contentWord)); });
+    out << comparison << std::endl;
+    return comparison.met();
+}
+
 }  // namespace
 
 bool runStartupBench(const std::vector<int>& itemCounts, int rounds, std::ostream& out) {
@@ -37,15 +47,16 @@ bool runStartupBench(const std::vector<int>& itemCounts, int rounds, std::ostrea
             allMet = false;
             continue;
         }
-        const std::string contentWord = ContentSettings{}.contentWord;
-        const Comparison comparison = compareTimes(
-            "start-up content, " + std::to_string(itemCount) + " items", rounds, kTarget,
-            [&] { return std::shared_ptr<void>(loadContent(scratch.path())); },
-            [&] { return std::shared_ptr<void>(BareContent::load(scratch.path(), contentWord)); });
-        out << comparison << std::endl;
-        allMet = allMet && comparison.met();
+        allMet = compareContentLoad("start-up content, " + std::to_string(itemCount) + " items",
+                                    scratch.path(), rounds, out) &&
+                 allMet;
     }
     return allMet;
+}
+
+bool runBundledStartupBench(const std::filesystem::path& folder, int rounds, std::ostream& out) {
+    return compareContentLoad("start-up content, the application folder " + folder.string(), folder,
+                              rounds, out);
 }
 
 }  // namespace quarnell::bench

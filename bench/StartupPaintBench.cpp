@@ -96,20 +96,25 @@ void startChild(std::string_view path, const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool runStartupPaintBench(int itemCount, int rounds, std::ostream& out) {
-    ScratchFolder scratch;
-    BankGenerator(itemCount).write(scratch.path());
+bool runStartupPaintBench(const std::string& label, const std::filesystem::path& folder,
+                          int rounds, std::ostream& out) {
     const auto timed = [&](std::string_view path) -> TimedStep {
-        return [path, &scratch] {
-            startChild(path, scratch.path());
+        return [path, &folder] {
+            startChild(path, folder);
             return std::shared_ptr<void>();
         };
     };
     const Comparison comparison =
-        compareTimes("start page painted, " + std::to_string(itemCount) + " items", rounds, kTarget,
-                     timed(kProgramPath), timed(kFloorPath));
+        compareTimes("start page painted, " + label, rounds, kTarget, timed(kProgramPath),
+                     timed(kFloorPath));
     out << comparison << std::endl;
     return comparison.met();
+}
+
+bool runStartupPaintBench(int itemCount, int rounds, std::ostream& out) {
+    ScratchFolder scratch;
+    BankGenerator(itemCount).write(scratch.path());
+    return runStartupPaintBench(std::to_string(itemCount) + " items", scratch.path(), rounds, out);
 }
 
 int runStartupPaintChild(int argc, char** argv) {

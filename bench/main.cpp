@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ constexpr std::string_view kUsage =
     "usage: quarnell_bench [--rounds R] [COMMAND]\n"
     "  (no command)        every measurement below with its defaults\n"
     "  startup [N ...]     start-up content path against its floor (1000 10000 50000 items)\n"
+    "  bundled [DIR]       start-up content path and start page painted for the application\n"
+    "                      folder DIR as built (the build folder above this program)\n"
     "  memory [N ...]      heap after loading against the bare parse (1000 10000 50000 items)\n"
     "  save [RESULTS]      saving a result into a store of RESULTS results (1000)\n"
     "  customize [ITEMS]   opening the customized exam on ITEMS practice items (5000) and a\n"
@@ -101,9 +104,32 @@ int generate(const std::vector<std::string>& operands) {
     return problems.empty() ? 0 : kMissed;
 }
 
-int run(const Arguments& arguments) {
+// The build folder holds the application folder the build made; this program lies in its bench/.
+std::filesystem::path builtAppFolder(const char* program) {
+    return std::filesystem::absolute(program).parent_path().parent_path();
+}
+
+int runBundled(const Arguments& arguments, const char* program) {
+    if (arguments.operands.size() > 1) {
+        std::cerr << kUsage;
+        return kUsageError;
+    }
+    const std::filesystem::path folder = arguments.operands.empty()
+                                             ? builtAppFolder(program)
+                                             : std::filesystem::path(arguments.operands[0]);
+    const bool contentMet = runBundledStartupBench(folder, arguments.rounds, std::cout);
+    const bool met =
+        runStartupPaintBench("the application folder " + folder.string(), folder,
+                             arguments.rounds, std::cout) &&
+        contentMet;
+    std::cout << (met ? "all targets met\n" : "a target was missed\n");
+    return met ? 0 : kMissed;
+}
+
+int run(const Arguments& arguments, const char* program) {
     const std::string& command = arguments.command;
     if (command == "generate") return generate(arguments.operands);
+    if (command == "bundled") return runBundled(arguments, program);
     const bool all = command.empty();
     std::vector<int> counts;
     if ((!all && command != "startup" && command != "memory" && command != "save" &&
@@ -152,7 +178,7 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     try {
-        return run(arguments);
+        return run(arguments, argv[0]);
     } catch (const std::exception& error) {
         std::cerr << "quarnell_bench: " << error.what() << '\n';
         return kMissed;
