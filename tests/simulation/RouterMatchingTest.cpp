@@ -96,6 +96,12 @@ TEST(RouterMatchingTest, UniquePrefixesInAnyCaseStandForTheirKeywords) {
         {"R1(config-router)#", "network 10.0.23.0 0.0.0.255 area 0", "net 10.0.23.0 0.0.0.255 a 0",
          true},
         {"R1(config-router)#", "passive-interface GigabitEthernet0/0", "pass g0/0", true},
+        // OSPF set on the interface and the reference bandwidth, as the OSPF items ask them.
+        {"R1(config-if)#", "ip ospf network point-to-point", "ip os net point", true},
+        {"R1(config-if)#", "ip ospf priority 0", "ip ospf pri 0", true},
+        {"R1(config-if)#", "ip ospf 1 area 0", "ip ospf 1 ar 0", true},
+        {"R1(config-if)#", "ip ospf 1 area 0", "ip ospf 1 area 1", false},
+        {"R1(config-router)#", "auto-cost reference-bandwidth 10000", "auto-c ref 10000", true},
         {"R1(dhcp-config)#", "default-router 192.168.2.1", "def 192.168.2.1", true},
         {"R1(config)#", "ip nat inside source list 1 interface GigabitEthernet0/1 overload",
          "ip nat ins so l 1 int g0/1 over", true},
