@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ContentPlacement.h"
 #include "content/AppState.h"
 #include "app/ui/ApplicationStart.h"
 #include "app/ui/SingleInstance.h"
@@ -70,10 +71,16 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     applyShellStyle(application);
 
-    AppState app(AppFolder(commandLine.contentFolder.value_or(
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()))));
+    const ContentPlacement placement = ContentPlacement::choose(
+        PlacementRequest::fromEnvironment(
+            std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()),
+            commandLine.contentFolder),
+        DiskFolderProbe());
+    placement.makeWritableFolders();
+    AppState app(AppFolder(placement.content), AppFolder(placement.data),
+                 AppFolder(placement.state));
     QtMessageBoxes messages;
-    SingleInstance instance(app.folder);
+    SingleInstance instance(app.stateFolder);
     if (!instance.isFirst()) {
         instance.askFirstToComeForward();
         messages.inform(SingleInstance::kAlreadyRunningMessage, QtSettingsStore::kApplication,
