@@ -88,7 +88,8 @@ ContentPlacement ContentPlacement::choose(const PlacementRequest& request,
     placement.content = request.programFolder;
     placement.source =
         foundContent(request, probe, placement.content).value_or(ContentSource::Missing);
-    if (probe.writable(placement.content)) {
+    // An installed share folder belongs to the package, even where root could write it.
+    if (placement.source != ContentSource::InstalledShare && probe.writable(placement.content)) {
         placement.data = placement.state = placement.content;
     } else {
         placement.data = baseFolder(request.xdgDataHome, request.home, ".local/share");

@@ -44,9 +44,9 @@ enum class ContentSource {
 };
 
 // Where content is read and where the program writes. A writable content folder keeps everything
-// (report store, log, instance lock) as the application folder always has; a read-only one is
-// never written: the report store goes to the user's data folder and the log and lock to the
-// state folder.
+// (report store, log, instance lock) as the application folder always has; a read-only one, and
+// the installed share folder always, is never written: the report store goes to the user's data
+// folder and the log and lock to the state folder.
 struct ContentPlacement {
     ContentSource source = ContentSource::Missing;
     std::filesystem::path content;
