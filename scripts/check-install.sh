@@ -23,6 +23,6 @@ fi
 "$stage/usr/bin/quarnell" --version
 
 (cd "$build" && cpack -G DEB >/dev/null)
-package=$(ls -t "$build"/quarnell_*.deb | head -n1)
+package="$build/quarnell_$("$stage/usr/bin/quarnell" --version | cut -d' ' -f2)_$(dpkg --print-architecture).deb"
 dpkg-deb --field "$package" Package Version Depends Recommends
 dpkg-deb --contents "$package" | awk '{print $NF}' | grep -v '/$' | grep -v '/Images/QuestionImage/'
