@@ -67,6 +67,8 @@ bool DiskFolderProbe::writable(const fs::path& folder) const {
 
 PlacementRequest PlacementRequest::fromEnvironment(fs::path programFolder,
                                                    std::optional<fs::path> contentOption) {
+    // Pages and pictures are opened by address, which needs the folder's full path.
+    if (contentOption) contentOption = fs::absolute(*contentOption).lexically_normal();
     return {std::move(programFolder), std::move(contentOption), homeFolder(),
             environmentValue("XDG_DATA_HOME"), environmentValue("XDG_STATE_HOME")};
 }

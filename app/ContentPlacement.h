@@ -31,7 +31,8 @@ struct PlacementRequest {
     std::string xdgDataHome;   // $XDG_DATA_HOME, empty when unset
     std::string xdgStateHome;  // $XDG_STATE_HOME, empty when unset
 
-    // The request of this process: HOME and the XDG variables from its environment.
+    // The request of this process: HOME and the XDG variables from its environment; a relative
+    // --content folder is taken from the working folder.
     static PlacementRequest fromEnvironment(std::filesystem::path programFolder,
                                             std::optional<std::filesystem::path> contentOption);
 };

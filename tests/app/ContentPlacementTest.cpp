@@ -86,6 +86,13 @@ TEST(ContentPlacement, XdgFoldersWinWhenAbsoluteAndAreIgnoredWhenRelative) {
     EXPECT_EQ(defaults.state, "/home/ann/.local/state/quarnell");
 }
 
+TEST(ContentPlacement, RelativeContentOptionIsTakenFromTheWorkingFolder) {
+    const PlacementRequest request = PlacementRequest::fromEnvironment("/usr/bin", "bank/./built");
+    ASSERT_TRUE(request.contentOption.has_value());
+    EXPECT_EQ(*request.contentOption, std::filesystem::current_path() / "bank/built");
+    EXPECT_TRUE(request.home.is_absolute());
+}
+
 TEST(ContentPlacement, DiskProbeKnowsContentByItsSettingsFile) {
     const TempAppFolder folder;
     const DiskFolderProbe probe;
