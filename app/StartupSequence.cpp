@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/ContentError.h"
+#include "content/StoreCarryOver.h"
 #include "util/TextFile.h"
 
 namespace quarnell {
@@ -38,6 +39,8 @@ void StartupSequence::loadEarlyContent() {
     app_.contentStore.strTitle = app_.product.name;
     log(kProductLoaded);
     app_.strAppTitle = app_.contentStore.strTitle;
+    if (auto notice = StoreCarryOver::carryOver(app_.folder, app_.dataFolder))
+        notices_.push_back(std::move(*notice));
 }
 
 void StartupSequence::loadAnswerBank() {
@@ -61,7 +64,7 @@ std::vector<std::string> StartupSequence::takeNotices() { return std::exchange(n
 
 void StartupSequence::log(std::string_view stepSuffix) {
     app_.strStartupLog.append(kLogStem).append(stepSuffix);
-    const std::filesystem::path logPath = app_.folder.resolve(kLogPath);
+    const std::filesystem::path logPath = app_.stateFolder.resolve(kLogPath);
     std::error_code failure;
     if (!writeTextFile(app_.strStartupLog, logPath, failure) && !logFailureTold_) {
         logFailureTold_ = true;  // once: every later entry would fail the same way

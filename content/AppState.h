@@ -17,10 +17,18 @@ namespace quarnell {
 // The one instance of everything the program shares while it runs: content loaded at start-up
 // and the state of the running exam. Windows and question models receive it by reference.
 struct AppState {
-    explicit AppState(AppFolder appFolder)
-        : folder(std::move(appFolder)), settings(ContentSettings::load(folder)), reports(folder) {}
+    // Everything read and written in one folder, as in a writable application folder.
+    explicit AppState(AppFolder appFolder) : AppState(appFolder, appFolder, appFolder) {}
+    AppState(AppFolder contentFolder, AppFolder dataFolder, AppFolder stateFolder)
+        : folder(std::move(contentFolder)),
+          dataFolder(std::move(dataFolder)),
+          stateFolder(std::move(stateFolder)),
+          settings(ContentSettings::load(folder)),
+          reports(this->dataFolder) {}
 
-    AppFolder folder;
+    AppFolder folder;       // the content: read only
+    AppFolder dataFolder;   // the report store
+    AppFolder stateFolder;  // the start-up log and the instance lock
     ContentSettings settings;
 
     std::string strStartupLog;

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libpugixml-dev libgtest-dev
-          googletest xvfb xauth fonts-dejavu-core python3)
+          googletest xvfb xauth fonts-dejavu-core python3 dpkg-dev desktop-file-utils appstream)
 
 missing=()
 for package in "${packages[@]}"; do

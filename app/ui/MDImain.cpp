@@ -70,7 +70,7 @@ MDImain::MDImain(AppState& app, Platform& platform, QWidget* parent)
 MDImain::~MDImain() = default;
 
 void MDImain::createMenu() {
-    const bool reportsSaved = ReportStore(app_.folder).storeExists();
+    const bool reportsSaved = ReportStore(app_.dataFolder).storeExists();
     mnuOverall_->setEnabled(reportsSaved);
     mnuRestAllTest_->setEnabled(reportsSaved);
 
@@ -312,7 +312,7 @@ void MDImain::mnuOverall_Click() {
 }
 
 void MDImain::mnuRestAllTest_Click() {
-    const ReportStore store(app_.folder);
+    const ReportStore store(app_.dataFolder);
     if (!store.storeExists()) {
         platform_.messages.inform(ReportStore::kNoSavedReportMessage, app_.strAppTitle,
                                   PromptIcon::Information);

@@ -1,8 +1,13 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <filesystem>
+#include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
+#include "app/ContentPlacement.h"
 #include "content/AppState.h"
 #include "app/ui/ApplicationStart.h"
 #include "app/ui/SingleInstance.h"
@@ -47,15 +52,35 @@ void bringWindowsForward() {
 
 }  // namespace
 
-// The application folder is the executable's; the program takes no arguments of its own.
+// Help, the version and usage errors are answered before Qt starts, so they need no display.
 int main(int argc, char* argv[]) {
+    const CommandLine commandLine = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    switch (commandLine.action) {
+        case CommandLine::Action::Help:
+            std::cout << CommandLine::helpText();
+            return 0;
+        case CommandLine::Action::Version:
+            std::cout << CommandLine::versionText();
+            return 0;
+        case CommandLine::Action::UsageError:
+            std::cerr << commandLine.usageError << '\n';
+            return CommandLine::kUsageExitCode;
+        case CommandLine::Action::Run:
+            break;
+    }
     QApplication application(argc, argv);
     applyShellStyle(application);
 
-    AppState app(
-        AppFolder(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())));
+    const ContentPlacement placement = ContentPlacement::choose(
+        PlacementRequest::fromEnvironment(
+            std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()),
+            commandLine.contentFolder),
+        DiskFolderProbe());
+    placement.makeWritableFolders();
+    AppState app(AppFolder(placement.content), AppFolder(placement.data),
+                 AppFolder(placement.state));
     QtMessageBoxes messages;
-    SingleInstance instance(app.folder);
+    SingleInstance instance(app.stateFolder);
     if (!instance.isFirst()) {
         instance.askFirstToComeForward();
         messages.inform(SingleInstance::kAlreadyRunningMessage, QtSettingsStore::kApplication,

@@ -196,7 +196,7 @@ void frmReport::CaseStudyReport(std::string_view strXML, bool issaved) {
 }
 
 void frmReport::setOverAllReport() {
-    history_.addStoredResults(ReportStore(app_.folder).loadReportStore(), app_.product.passing);
+    history_.addStoredResults(ReportStore(app_.dataFolder).loadReportStore(), app_.product.passing);
     fraOverAll_->showRows(history_.rows(), app_.product.passing);
     if (alreadysaved) saveShown_ = false;
     showHistoryView();
@@ -260,7 +260,7 @@ void frmReport::updateSaveButton() { cmdSave_->setEnabled(hasUnsavedReport()); }
 bool frmReport::hasUnsavedReport() const { return listed_ && !alreadysaved; }
 
 bool frmReport::storeReport() {
-    const SaveResult result = ReportStore(app_.folder).saveTestResult(report_.reportText());
+    const SaveResult result = ReportStore(app_.dataFolder).saveTestResult(report_.reportText());
     if (result.outcome != SaveOutcome::Saved) {
         platform_.messages.inform(result.message(), app_.strAppTitle, PromptIcon::Error);
     }

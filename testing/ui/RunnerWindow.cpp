@@ -160,7 +160,7 @@ void RunnerWindow::finishAndDiscard() {
 }
 
 bool RunnerWindow::saveTestReport(std::string_view xml) {
-    const SaveResult saved = ReportStore(app_.folder).saveTestResult(xml);
+    const SaveResult saved = ReportStore(app_.dataFolder).saveTestResult(xml);
     if (!saved.message().empty()) inform(saved.message(), PromptIcon::Error);
     if (saved.damagedStoreKeptAs) {
         inform(damagedStoreNotice(*saved.damagedStoreKeptAs), PromptIcon::Information);

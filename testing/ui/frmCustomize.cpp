@@ -80,7 +80,7 @@ frmCustomize::frmCustomize(AppState& app, Platform& platform, QWidget* parent)
                           Qt::WindowMaximizeButtonHint),
       app_(app),
       platform_(platform),
-      pool_(app.contentStore.domQBank(), ReportStore(app.folder).loadReportStore()) {
+      pool_(app.contentStore.domQBank(), ReportStore(app.dataFolder).loadReportStore()) {
     setObjectName(QStringLiteral("frmCustomize"));
     setWindowTitle(toQString(app.system.customizationCaption()));
     setProgramIcon(*this, app.folder);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "content/AppState.h"
 #include "app/StartupSequence.h"
 #include "content/ContentError.h"
+#include "content/StoreCarryOver.h"
 #include "content/clsCryptAPI.h"
 #include "support/TempAppFolder.h"
 #include "util/TextFile.h"
@@ -156,6 +158,59 @@ TEST_F(StartupSequenceTest, QuestionBankMissingIsANoticeUnreadableEndsTheProgram
     } catch (const ContentError& error) {
         EXPECT_EQ(error.messageCode(), "qe1");
     }
+}
+
+}  // namespace
+}  // namespace quarnell
+
+namespace quarnell {
+namespace {
+
+// Every file below the folder with its bytes, to see that start-up changed nothing in it.
+std::map<std::string, std::string> filesBelow(const test::TempAppFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.root())) {
+        if (!entry.is_regular_file()) continue;
+        const std::string relative = std::filesystem::relative(entry.path(), folder.root()).string();
+        files[relative] = folder.read(relative);
+    }
+    return files;
+}
+
+// A read-only content folder: the log goes to the state folder, the saved reports are copied to
+// the data folder, and the content folder is left exactly as it was.
+TEST_F(StartupSequenceTest, ReadOnlyContentIsNeverWrittenAndItsStoreIsCopied) {
+    app.writeStretched("Database/Report/MainReport.qdt",
+                       "<FinalTestResponse><TestResponse Type=\"Trial\"/></FinalTestResponse>");
+    const auto contentBefore = filesBelow(app);
+    const test::TempAppFolder data;
+    const test::TempAppFolder stateFolder;
+    AppState installed(app.folder(), data.folder(), stateFolder.folder());
+    StartupSequence installedStart(installed);
+
+    installedStart.loadEarlyContent();
+    installedStart.loadAnswerBank();
+    EXPECT_TRUE(installedStart.loadQuestionBank());
+
+    EXPECT_TRUE(installedStart.takeNotices().empty());
+    EXPECT_EQ(filesBelow(app), contentBefore);
+    EXPECT_EQ(stateFolder.read("log.txt"), installed.strStartupLog);
+    EXPECT_TRUE(installed.reports.isTestAttempted("Trial"));
+}
+
+TEST_F(StartupSequenceTest, DamagedOldStoreIsANoticeAndStaysWhereItIs) {
+    app.writePlain("Database/Report/MainReport.qdt", "garbled");
+    const test::TempAppFolder data;
+    AppState installed(app.folder(), data.folder(), data.folder());
+    StartupSequence installedStart(installed);
+
+    installedStart.loadEarlyContent();
+
+    EXPECT_EQ(installedStart.takeNotices(),
+              std::vector<std::string>{
+                  StoreCarryOver::damagedOldStoreMessage(app.folder(), data.folder())});
+    EXPECT_EQ(app.read("Database/Report/MainReport.qdt"), "garbled");
+    EXPECT_FALSE(data.exists("Database/Report/MainReport.qdt"));
 }
 
 }  // namespace

@@ -615,8 +615,9 @@ TEST(QbankArguments, HelpAndNoArgumentsPrintUsage) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("qbank build SRC DEST"), std::string::npos);
     const ToolRun none = runQbank({});
-    EXPECT_NE(none.exitCode, 0);
-    EXPECT_NE(none.out.find("qbank lint QUESTIONBANK.xml"), std::string::npos);
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_NE(none.err.find("qbank lint QUESTIONBANK.xml"), std::string::npos);
     const ToolRun commandHelp = runQbank({"pack", "--help"});
     EXPECT_EQ(commandHelp.exitCode, 0);
     EXPECT_EQ(commandHelp.out, "usage: qbank pack PLAIN SCRAMBLED [--word WORD | --stretch]\n");

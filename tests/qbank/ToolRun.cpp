@@ -18,9 +18,11 @@ std::string shellQuoted(const std::string& arg) {
 
 }  // namespace
 
-ToolRun runQbank(const std::vector<std::string>& args) {
+ToolRun runQbank(const std::vector<std::string>& args) { return runTool(QUARNELL_QBANK_PATH, args); }
+
+ToolRun runTool(const std::string& program, const std::vector<std::string>& args) {
     const TempAppFolder outputs;
-    std::string command = shellQuoted(QUARNELL_QBANK_PATH);
+    std::string command = shellQuoted(program);
     for (const std::string& arg : args) command += " " + shellQuoted(arg);
     command += " >" + shellQuoted(outputs.path("out").string()) + " 2>" +
                shellQuoted(outputs.path("err").string());

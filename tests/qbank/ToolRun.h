@@ -15,4 +15,7 @@ struct ToolRun {
 // Runs the built qbank tool with these arguments as a separate process.
 ToolRun runQbank(const std::vector<std::string>& args);
 
+// Runs a built program with these arguments as a separate process.
+ToolRun runTool(const std::string& program, const std::vector<std::string>& args);
+
 }  // namespace quarnell::test

@@ -19,6 +19,7 @@ namespace quarnell {
 namespace {
 
 using test::Answer;
+using test::TempAppFolder;
 using test::resultXml;
 
 // Columns of the exam-wise list, from 0.
@@ -298,6 +299,32 @@ TEST_F(ExamReportWindowTest, SavedReportClosesWithoutQuestion) {
     EXPECT_TRUE(modals.prompts.empty());
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(storedTypes().size(), 1u);
+}
+
+// Installed content is read-only: the report goes to the data folder, and a report window opened
+// later (after a restart) lists it from there.
+TEST_F(ExamReportWindowTest, ReportOfReadOnlyContentIsSavedInTheDataFolderAndListedFromThere) {
+    const TempAppFolder data;
+    auto installedState = [&] {
+        auto state = std::make_unique<AppState>(folder.folder(), data.folder(), data.folder());
+        EXPECT_TRUE(state->system.loadSystem(state->objCrypt, state->folder,
+                                             state->settings.contentWord));
+        state->system.loadMessages();
+        state->strAppTitle = app.strAppTitle;
+        state->product.passing = app.product.passing;
+        return state;
+    };
+    const auto saving = installedState();
+    frmReport report(*saving, services.platform);
+    report.CurrentReport(resultXml("Final Test", kFourAnswers, "7", "5"), false);
+    QTest::mouseClick(report.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+
+    EXPECT_TRUE(data.exists("Database/Report/MainReport.qdt"));
+    EXPECT_FALSE(folder.exists("Database/Report"));
+    const auto restarted = installedState();
+    frmReport history(*restarted, services.platform);
+    history.setOverAllReport();
+    EXPECT_EQ(history.findChild<QTreeWidget*>("lvwOverall")->topLevelItemCount(), 1);
 }
 
 TEST_F(ExamReportWindowTest, HistoryButtonAsksToSaveFirst) {

@@ -70,9 +70,13 @@ int dispatch(const Command& command, const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || asksForHelp(args.front())) {
+    if (args.empty()) {  // a usage error: the usage goes where errors go
+        printUsage(std::cerr);
+        return kToolFailed;
+    }
+    if (asksForHelp(args.front())) {
         printUsage(std::cout);
-        return args.empty() ? kToolFailed : 0;
+        return 0;
     }
     for (const Command& command : kCommands) {
         if (command.name != args.front()) continue;
