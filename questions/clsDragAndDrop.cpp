@@ -62,7 +62,7 @@ std::optional<int> savedTwips(std::string_view text) {
 
 }  // namespace
 
-clsDragAndDrop::clsDragAndDrop(const AppState& app) : clsQuestion(app) {}
+clsDragAndDrop::clsDragAndDrop(const AppState& app, QuestionMode mode) : clsQuestion(app, mode) {}
 
 // A `MaxMarks` that is not a 16-bit number leaves the item unreadable: only its identity is
 // kept, so its fragment still names the question.

@@ -25,7 +25,7 @@ std::string characterData(std::string_view text) {
 
 }  // namespace
 
-clsFillBlanks::clsFillBlanks(const AppState& app) : clsQuestion(app) {}
+clsFillBlanks::clsFillBlanks(const AppState& app, QuestionMode mode) : clsQuestion(app, mode) {}
 
 bool clsFillBlanks::initializeQuestion(std::string_view xmlQuestion) {
     pugi::xml_document doc;
@@ -87,7 +87,7 @@ void clsFillBlanks::calculateResponse() {
     isAttempted = kAttempted;
     const std::string typed = lowerCase(trimSpaces(typedAnswer_));
     const auto matched = matchesCorrectAnswer(
-        app_, qid_, itemAnswers_,
+        app_, mode_.answers, qid_, itemAnswers_,
         [&typed](std::string_view accepted) { return typed == lowerCase(trimSpaces(accepted)); });
     if (!matched) return;
     isCorrect = *matched ? kCorrect : kWrong;
@@ -99,7 +99,7 @@ void clsFillBlanks::calculateResponse() {
 
 std::vector<std::string> clsFillBlanks::acceptedAnswerLines() const {
     std::vector<std::string> lines;
-    if (app_.bAnswersInItems) {
+    if (mode_.answersInItems()) {
         for (const std::string& answer : itemAnswers_) lines.push_back(labelText(answer));
     } else {
         for (const auto& answer : bankAnswers(app_, qid_)) {

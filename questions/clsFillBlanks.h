@@ -16,7 +16,7 @@ class clsFillBlanks : public clsQuestion {
     // below the last line and right of the widest one (twips).
     static constexpr int kAnswerListMargin = 200;
 
-    explicit clsFillBlanks(const AppState& app);
+    explicit clsFillBlanks(const AppState& app, QuestionMode mode = {});
 
     bool initializeQuestion(std::string_view xmlQuestion) override;
     Shown show() override;

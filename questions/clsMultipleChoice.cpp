@@ -8,7 +8,8 @@
 
 namespace quarnell {
 
-clsMultipleChoice::clsMultipleChoice(const AppState& app) : clsQuestion(app) {}
+clsMultipleChoice::clsMultipleChoice(const AppState& app, QuestionMode mode)
+    : clsQuestion(app, mode) {}
 
 bool clsMultipleChoice::initializeQuestion(std::string_view xmlQuestion) {
     pugi::xml_document doc;
@@ -92,7 +93,7 @@ std::string clsMultipleChoice::scoreSelections() {
 
 // One correct answer per `varequal`: its text, or the answer bank's piece in the same place.
 std::vector<std::optional<std::string>> clsMultipleChoice::correctAnswers() const {
-    if (app_.bAnswersInItems) {
+    if (mode_.answersInItems()) {
         return {item_.itemAnswers.begin(), item_.itemAnswers.end()};
     }
     auto pieces = bankAnswers(app_, qid_);
@@ -102,7 +103,7 @@ std::vector<std::optional<std::string>> clsMultipleChoice::correctAnswers() cons
 
 // The review and the count look at every answer the item or the bank entry names.
 bool clsMultipleChoice::isCorrectChoice(std::string_view caption) const {
-    if (app_.bAnswersInItems) {
+    if (mode_.answersInItems()) {
         return std::find(item_.itemAnswers.begin(), item_.itemAnswers.end(), caption) !=
                item_.itemAnswers.end();
     }
@@ -113,7 +114,7 @@ bool clsMultipleChoice::isCorrectChoice(std::string_view caption) const {
 }
 
 bool clsMultipleChoice::showsAsCorrect(size_t k) const {
-    return app_.bReviewMode && k < item_.options.size() && isCorrectChoice(item_.options[k].ident);
+    return mode_.review && k < item_.options.size() && isCorrectChoice(item_.options[k].ident);
 }
 
 uint32_t clsMultipleChoice::optionBackColour(size_t k) const {

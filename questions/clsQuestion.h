@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "questions/QuestionMode.h"
+
 namespace quarnell {
 
 struct AppState;
@@ -20,8 +22,8 @@ inline constexpr std::string_view kWrong = "wrong";
 // candidate does through the kind's own operations, after a type test. Scoring, the response
 // fragment and restoring a saved answer live here.
 class clsQuestion {
-public:
-    explicit clsQuestion(const AppState& app) : app_(app) {}
+  public:
+    explicit clsQuestion(const AppState& app, QuestionMode mode = {}) : app_(app), mode_(mode) {}
     virtual ~clsQuestion() = default;
     clsQuestion(const clsQuestion&) = delete;
     clsQuestion& operator=(const clsQuestion&) = delete;
@@ -66,6 +68,7 @@ public:
     // The question text to show: the stem with entities decoded and a leading line feed dropped.
     const std::string& myQuestion() const { return myQuestion_; }
     const std::string& qid() const { return qid_; }
+    QuestionMode mode() const { return mode_; }
 
     std::string topic;
     std::string level;
@@ -86,6 +89,7 @@ protected:
     std::string emptyResponseFragment() const;
 
     const AppState& app_;
+    const QuestionMode mode_;
     std::string qid_;
     std::string myQuestion_;
     int16_t maxMarks_ = 0;

@@ -32,7 +32,7 @@ std::optional<HotRect> readHotRect(std::string_view text) {
 
 }  // namespace
 
-clsRedHot::clsRedHot(const AppState& app) : clsQuestion(app) {}
+clsRedHot::clsRedHot(const AppState& app, QuestionMode mode) : clsQuestion(app, mode) {}
 
 bool clsRedHot::initializeQuestion(std::string_view xmlQuestion) {
     pugi::xml_document doc;

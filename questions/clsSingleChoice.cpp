@@ -27,7 +27,7 @@ ChoiceItem ChoiceItem::read(pugi::xml_node item) {
     return read;
 }
 
-clsSingleChoice::clsSingleChoice(const AppState& app) : clsQuestion(app) {}
+clsSingleChoice::clsSingleChoice(const AppState& app, QuestionMode mode) : clsQuestion(app, mode) {}
 
 bool clsSingleChoice::initializeQuestion(std::string_view xmlQuestion) {
     pugi::xml_document doc;
@@ -86,7 +86,7 @@ void clsSingleChoice::calculateResponse() {
     isAttempted = kAttempted;
     const std::string_view chosen = trimSpaces(chosenAnswer_);
     const auto matched = matchesCorrectAnswer(
-        app_, qid_, item_.itemAnswers,
+        app_, mode_.answers, qid_, item_.itemAnswers,
         [chosen](std::string_view correct) { return chosen == trimSpaces(correct); });
     if (!matched) return;
     isCorrect = *matched ? kCorrect : kWrong;
@@ -99,7 +99,7 @@ void clsSingleChoice::calculateResponse() {
 // The review colours the option of the first `varequal`, or of the answer bank's entry.
 bool clsSingleChoice::isCorrectChoice(std::string_view caption) const {
     std::optional<std::string> correct;
-    if (!app_.bAnswersInItems) {
+    if (!mode_.answersInItems()) {
         correct = bankAnswer(app_, qid_);
     } else if (!item_.itemAnswers.empty()) {
         correct = item_.itemAnswers.front();
@@ -108,7 +108,7 @@ bool clsSingleChoice::isCorrectChoice(std::string_view caption) const {
 }
 
 bool clsSingleChoice::showsAsCorrect(size_t k) const {
-    return app_.bReviewMode && k < item_.options.size() && isCorrectChoice(item_.options[k].ident);
+    return mode_.review && k < item_.options.size() && isCorrectChoice(item_.options[k].ident);
 }
 
 uint32_t clsSingleChoice::optionBackColour(size_t k) const {

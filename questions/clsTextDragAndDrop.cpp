@@ -48,7 +48,8 @@ std::vector<std::vector<std::string>> readAcceptedValues(pugi::xml_node item) {
 
 }  // namespace
 
-clsTextDragAndDrop::clsTextDragAndDrop(const AppState& app) : clsQuestion(app) {}
+clsTextDragAndDrop::clsTextDragAndDrop(const AppState& app, QuestionMode mode)
+    : clsQuestion(app, mode) {}
 
 // A `MaxMarks` or `Ans` that is not a 16-bit number leaves the item unreadable: only its
 // identity is kept, so its fragment still names the question.

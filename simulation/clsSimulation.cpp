@@ -51,7 +51,7 @@ std::string numbered(std::string_view prefix, int number) {
 
 }  // namespace
 
-clsSimulation::clsSimulation(const AppState& app) : clsQuestion(app) {}
+clsSimulation::clsSimulation(const AppState& app, QuestionMode mode) : clsQuestion(app, mode) {}
 
 bool clsSimulation::initializeQuestion(std::string_view xmlQuestion) {
     clearScenario();

@@ -32,7 +32,8 @@ constexpr std::string_view kHead =
 
 class FillBlanksTest : public ::testing::Test {
   protected:
-    FillBlanksTest() { app.bAnswersInItems = true; }
+    explicit FillBlanksTest(AnswerSource answers = AnswerSource::Items)
+        : question(app, QuestionMode{answers}) {}
 
     void load(std::string_view varequals = kRouter) {
         question.setCurrentXml("");
@@ -46,7 +47,12 @@ class FillBlanksTest : public ::testing::Test {
     }
 
     AppState app{AppFolder("/nonexistent")};
-    clsFillBlanks question{app};
+    clsFillBlanks question;
+};
+
+class FillBlanksFromBankTest : public FillBlanksTest {
+  protected:
+    FillBlanksFromBankTest() : FillBlanksTest(AnswerSource::AnswerBank) {}
 };
 
 TEST_F(FillBlanksTest, ReadsTheItem) {
@@ -156,13 +162,12 @@ TEST_F(FillBlanksTest, ReviewListsEveryAcceptedAnswer) {
               (std::vector<std::string>{"Router", "Layer     3 switch", "Gateway"}));
 }
 
-TEST_F(FillBlanksTest, AnswerComesFromTheAnswerBankOutsideTrialAndQuiz) {
+TEST_F(FillBlanksFromBankTest, AnswerComesFromTheAnswerBankOutsideTrialAndQuiz) {
     test::TempAppFolder folder;
     folder.writeStretched("Database/quar", "<ANSWERS><ANS ident=\"9\">" +
                                                encodeAnswer("Switch", 939377, 3979961) +
                                                "</ANS></ANSWERS>");
     app.answerBank.load(folder.folder());
-    app.bAnswersInItems = false;
     load();
     EXPECT_EQ(question.acceptedAnswerLines(), std::vector<std::string>{"Switch"});
     answer("router");
@@ -173,7 +178,7 @@ TEST_F(FillBlanksTest, AnswerComesFromTheAnswerBankOutsideTrialAndQuiz) {
 
 // An item that lists several answers has them all in its answer-bank entry, and each scores in
 // the full exams as it does in the Trial exam and the quiz.
-TEST_F(FillBlanksTest, EveryAnswerOfTheAnswerBankEntryScores) {
+TEST_F(FillBlanksFromBankTest, EveryAnswerOfTheAnswerBankEntryScores) {
     const auto encoded = [](std::string_view answer) {
         return encodeAnswer(answer, 939377, 3979961);
     };
@@ -182,7 +187,6 @@ TEST_F(FillBlanksTest, EveryAnswerOfTheAnswerBankEntryScores) {
                                                encoded("24") + "~" + encoded("255.255.255.0") +
                                                "</ANS></ANSWERS>");
     app.answerBank.load(folder.folder());
-    app.bAnswersInItems = false;
     load("<varequal>/24</varequal><varequal>24</varequal><varequal>255.255.255.0</varequal>");
     EXPECT_EQ(question.acceptedAnswerLines(),
               (std::vector<std::string>{"/24", "24", "255.255.255.0"}));
