@@ -83,17 +83,17 @@ std::string clsFillBlanks::getXML() {
 
 void clsFillBlanks::calculateResponse() {
     myMarks_ = 0;
-    if (isAttempted == kUnattempted) return;
-    isAttempted = kAttempted;
+    if (isAttempted == AnswerState::Unattempted) return;
+    isAttempted = AnswerState::Attempted;
     const std::string typed = lowerCase(trimSpaces(typedAnswer_));
     const auto matched = matchesCorrectAnswer(
         app_, mode_.answers, qid_, itemAnswers_,
         [&typed](std::string_view accepted) { return typed == lowerCase(trimSpaces(accepted)); });
     if (!matched) return;
-    isCorrect = *matched ? kCorrect : kWrong;
+    isCorrect = *matched ? AnswerState::Correct : AnswerState::Wrong;
     if (*matched) {
         myMarks_ = maxMarks_;
-        isAttempted = kCorrect;
+        isAttempted = AnswerState::Correct;
     }
 }
 
@@ -111,10 +111,10 @@ std::vector<std::string> clsFillBlanks::acceptedAnswerLines() const {
 
 void clsFillBlanks::Reset() {
     myMarks_ = 0;
-    isCorrect.clear();
+    isCorrect = AnswerState::None;
     answerBox_.clear();
     typedAnswer_.clear();
-    isAttempted = kUnattempted;
+    isAttempted = AnswerState::Unattempted;
     currentXML.clear();
 }
 

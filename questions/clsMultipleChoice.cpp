@@ -40,7 +40,7 @@ clsQuestion::Shown clsMultipleChoice::restoreAnswer() {
         for (size_t k = 0; k < item_.options.size(); ++k) {
             if (item_.options[k].ident != answer || checked_[k]) continue;
             checked_[k] = true;
-            isAttempted = kAttempted;
+            isAttempted = AnswerState::Attempted;
         }
     }
     return Shown::Ok;
@@ -49,7 +49,7 @@ clsQuestion::Shown clsMultipleChoice::restoreAnswer() {
 void clsMultipleChoice::toggleOption(size_t k) {
     if (k >= checked_.size()) return;
     checked_[k] = !checked_[k];
-    isAttempted = kAttempted;
+    isAttempted = AnswerState::Attempted;
 }
 
 void clsMultipleChoice::EraseForm() {
@@ -64,15 +64,15 @@ std::string clsMultipleChoice::getXML() { return responseFragment(scoreSelection
 // left untouched cannot come out "correct".
 std::string clsMultipleChoice::scoreSelections() {
     const auto correct = correctAnswers();
-    isCorrect = kWrong;
-    isAttempted = kUnattempted;
+    isCorrect = AnswerState::Wrong;
+    isAttempted = AnswerState::Unattempted;
     std::string responses;
     size_t matches = 0;
     size_t checked = 0;
     for (size_t k = 0; k < item_.options.size(); ++k) {
         if (!checked_[k]) continue;
         const std::string& caption = item_.options[k].ident;
-        isAttempted = kAttempted;
+        isAttempted = AnswerState::Attempted;
         responses.append("<Response>")
             .append(escapeXml(std::string(trimSpaces(caption))))
             .append("</Response>");
@@ -83,8 +83,8 @@ std::string clsMultipleChoice::scoreSelections() {
     }
     if (!correct.empty() && matches == correct.size() && checked <= matches) {
         myMarks_ = maxMarks_;
-        isCorrect = kCorrect;
-        isAttempted = kCorrect;
+        isCorrect = AnswerState::Correct;
+        isAttempted = AnswerState::Correct;
     } else {
         myMarks_ = 0;
     }
@@ -137,9 +137,9 @@ std::string clsMultipleChoice::choicesCaptionSuffix() const {
 
 void clsMultipleChoice::Reset() {
     myMarks_ = 0;
-    isCorrect.clear();
+    isCorrect = AnswerState::None;
     checked_.assign(item_.options.size(), false);
-    isAttempted = kUnattempted;
+    isAttempted = AnswerState::Unattempted;
 }
 
 }  // namespace quarnell

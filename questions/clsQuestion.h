@@ -5,17 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "content/AnswerState.h"
 #include "questions/QuestionMode.h"
 
 namespace quarnell {
 
 struct AppState;
-
-// Answer states of a question.
-inline constexpr std::string_view kUnattempted = "unattempted";
-inline constexpr std::string_view kAttempted = "attempted";
-inline constexpr std::string_view kCorrect = "correct";
-inline constexpr std::string_view kWrong = "wrong";
 
 // What every question kind answers, whatever window shows it. A model never touches widgets: the
 // window asks it what to show (question text, options, pictures, pieces) and forwards what the
@@ -32,7 +27,7 @@ class clsQuestion {
     enum class Shown { Ok, SavedAnswerUnreadable /* the window shows message "re2" */ };
 
     // Non-empty: keeps tempXML as the saved fragment. Empty: clears marks and answer state
-    // (maxMarks 0, myMarks 0, "unattempted", isCorrect "") and keeps the saved fragment.
+    // (maxMarks 0, myMarks 0, Unattempted, isCorrect None) and keeps the saved fragment.
     virtual void setCurrentXml(std::string_view tempXML);
 
     // Reads one `item` element's XML. A text that is not well-formed leaves the object empty;
@@ -73,8 +68,8 @@ class clsQuestion {
     std::string topic;
     std::string level;
     std::string qqtype;
-    std::string isAttempted{kUnattempted};
-    std::string isCorrect;
+    AnswerState isAttempted = AnswerState::Unattempted;
+    AnswerState isCorrect = AnswerState::None;
     bool isMarked = false;
     std::string currentXML;
     std::string showPicture;

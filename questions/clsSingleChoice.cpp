@@ -65,7 +65,7 @@ clsQuestion::Shown clsSingleChoice::restoreAnswer() {
 void clsSingleChoice::selectOption(size_t k) {
     if (k >= item_.options.size()) return;
     selected_ = k;
-    isAttempted = kAttempted;
+    isAttempted = AnswerState::Attempted;
 }
 
 void clsSingleChoice::EraseForm() {
@@ -82,17 +82,17 @@ std::string clsSingleChoice::getXML() {
 // An item without correct answers scores 0 and keeps its verdict.
 void clsSingleChoice::calculateResponse() {
     myMarks_ = 0;
-    if (isAttempted == kUnattempted) return;
-    isAttempted = kAttempted;
+    if (isAttempted == AnswerState::Unattempted) return;
+    isAttempted = AnswerState::Attempted;
     const std::string_view chosen = trimSpaces(chosenAnswer_);
     const auto matched = matchesCorrectAnswer(
         app_, mode_.answers, qid_, item_.itemAnswers,
         [chosen](std::string_view correct) { return chosen == trimSpaces(correct); });
     if (!matched) return;
-    isCorrect = *matched ? kCorrect : kWrong;
+    isCorrect = *matched ? AnswerState::Correct : AnswerState::Wrong;
     if (*matched) {
         myMarks_ = maxMarks_;
-        isAttempted = kCorrect;
+        isAttempted = AnswerState::Correct;
     }
 }
 
@@ -117,11 +117,11 @@ uint32_t clsSingleChoice::optionBackColour(size_t k) const {
 
 void clsSingleChoice::Reset() {
     myMarks_ = 0;
-    isCorrect.clear();
+    isCorrect = AnswerState::None;
     currentXML.clear();
     chosenAnswer_.clear();
     selected_.reset();
-    isAttempted = kUnattempted;
+    isAttempted = AnswerState::Unattempted;
 }
 
 }  // namespace quarnell

@@ -154,12 +154,12 @@ TextDragLayout clsTextDragAndDrop::layOut(const std::vector<int>& labelHeights,
 }
 
 void clsTextDragAndDrop::img_MouseDown() {
-    if (!responseDisabled_) isAttempted = kAttempted;
+    if (!responseDisabled_) isAttempted = AnswerState::Attempted;
 }
 
 void clsTextDragAndDrop::dropSelection(size_t selection, size_t box) {
     if (responseDisabled_ || selection >= selections_.size() || box >= boxes_.size()) return;
-    isAttempted = kAttempted;
+    isAttempted = AnswerState::Attempted;
     boxes_[box] = selections_[selection].text;
 }
 
@@ -206,8 +206,8 @@ void clsTextDragAndDrop::scoreBoxes() {
 // The verdict follows the marks of every scoring once the candidate has touched the answer.
 std::string clsTextDragAndDrop::getXML() {
     scoreBoxes();
-    if (isAttempted != kUnattempted) {
-        isAttempted = myMarks_ != 0 ? kCorrect : kWrong;
+    if (isAttempted != AnswerState::Unattempted) {
+        isAttempted = myMarks_ != 0 ? AnswerState::Correct : AnswerState::Wrong;
         isCorrect = isAttempted;
     }
     std::string responses;

@@ -75,7 +75,7 @@ TEST_F(FillBlanksTest, ComparesWithoutCaseAndSurroundingSpaces) {
                          Case{"route r", 0}, Case{"Router.", 0}}) {
         answer(c.typed);
         EXPECT_EQ(question.getMyMarks(), c.marks) << c.typed;
-        EXPECT_EQ(question.isCorrect, c.marks ? "correct" : "wrong") << c.typed;
+        EXPECT_EQ(question.isCorrect, c.marks ? AnswerState::Correct : AnswerState::Wrong) << c.typed;
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(FillBlanksTest, ResetWithdrawsTheAnswer) {
     EXPECT_EQ(question.answerBoxText(), "");
     EXPECT_EQ(question.currentXML, "");
     question.EraseForm();
-    EXPECT_EQ(question.isAttempted, "unattempted");
+    EXPECT_EQ(question.isAttempted, AnswerState::Unattempted);
     EXPECT_NE(question.currentXML.find("<Response><![CDATA[]]></Response>"), std::string::npos);
     question.show();
     EXPECT_EQ(question.answerBoxText(), "");
@@ -141,7 +141,7 @@ TEST_F(FillBlanksTest, ResetWithdrawsTheAnswer) {
 TEST_F(FillBlanksTest, ChangeNotificationCountsAsAttempt) {
     load();
     question.txtYourAns_Change();
-    EXPECT_EQ(question.isAttempted, "attempted");
+    EXPECT_EQ(question.isAttempted, AnswerState::Attempted);
 }
 
 // "]]>" typed into the box must not end the character data and spoil the result document.

@@ -63,11 +63,14 @@ TEST_F(MultipleChoiceTest, FullMarksOnlyForExactlyTheCorrectOptions) {
     struct Case {
         std::vector<size_t> checked;
         int16_t marks;
-        std::string_view state;
+        AnswerState state;
     };
     const Case cases[] = {
-        {{0, 2}, 1, "correct"},      {{0}, 0, "attempted"},  {{0, 1}, 0, "attempted"},
-        {{0, 1, 2}, 0, "attempted"}, {{}, 0, "unattempted"},
+        {{0, 2}, 1, AnswerState::Correct},
+        {{0}, 0, AnswerState::Attempted},
+        {{0, 1}, 0, AnswerState::Attempted},
+        {{0, 1, 2}, 0, AnswerState::Attempted},
+        {{}, 0, AnswerState::Unattempted},
     };
     for (const Case& c : cases) {
         question.show();
@@ -87,7 +90,7 @@ TEST_F(MultipleChoiceTest, CorrectAnswerFragment) {
                   "<maxMarks>1</maxMarks><myMarks>1</myMarks><isAttempted>correct</isAttempted>"
                   "<Responses><Response>A</Response><Response>C</Response></Responses>"
                   "</Your_Answer>");
-    EXPECT_EQ(question.isCorrect, "correct");
+    EXPECT_EQ(question.isCorrect, AnswerState::Correct);
 }
 
 TEST_F(MultipleChoiceTest, CheckedAndUncheckedBoxLeavesNoResponse) {
@@ -118,7 +121,7 @@ TEST_F(MultipleChoiceTest, UncheckingACorrectBoxOnReturnScoresNothing) {
     question.toggleOption(2);
     question.EraseForm();
     EXPECT_EQ(question.getMyMarks(), 0);
-    EXPECT_EQ(question.isCorrect, "wrong");
+    EXPECT_EQ(question.isCorrect, AnswerState::Wrong);
 }
 
 TEST_F(MultipleChoiceTest, ReturningWithoutChangesKeepsTheScore) {
@@ -137,7 +140,7 @@ TEST_F(MultipleChoiceTest, ResetUnchecksEverything) {
     question.toggleOption(2);
     question.Reset();
     EXPECT_FALSE(question.isChecked(0));
-    EXPECT_EQ(question.isAttempted, "unattempted");
+    EXPECT_EQ(question.isAttempted, AnswerState::Unattempted);
     question.EraseForm();
     EXPECT_EQ(question.getMyMarks(), 0);
     EXPECT_NE(question.currentXML.find("<Responses></Responses>"), std::string::npos);
@@ -185,7 +188,7 @@ TEST_F(MultipleChoiceTest, ItemWithoutCorrectAnswersNeverScores) {
          "</resprocessing>");
     answer({});
     EXPECT_EQ(question.getMyMarks(), 0);
-    EXPECT_EQ(question.isAttempted, "unattempted");
+    EXPECT_EQ(question.isAttempted, AnswerState::Unattempted);
 }
 
 TEST_F(MultipleChoiceTest, UnreadableSavedAnswerIsReportedAndNothingChecked) {

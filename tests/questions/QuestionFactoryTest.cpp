@@ -95,7 +95,7 @@ TEST_F(QuestionFactoryTest, CreatedQuestionIsFilledFromItsItem) {
     EXPECT_EQ(question->qid(), "44");
     EXPECT_EQ(question->topic, "WAN");
     EXPECT_EQ(question->getMaxMarks(), 1);
-    EXPECT_EQ(question->isAttempted, "unattempted");
+    EXPECT_EQ(question->isAttempted, AnswerState::Unattempted);
     EXPECT_EQ(question->currentXML, "");
 }
 

@@ -115,7 +115,7 @@ TEST_F(SingleChoiceTest, SelectLeaveReturnLeaveKeepsAnswerAndScore) {
     question.EraseForm();
     EXPECT_EQ(question.currentXML, fragment);
     EXPECT_EQ(question.getMyMarks(), 1);
-    EXPECT_EQ(question.isCorrect, "correct");
+    EXPECT_EQ(question.isCorrect, AnswerState::Correct);
 }
 
 TEST_F(SingleChoiceTest, WrongOptionScoresNothing) {
@@ -124,8 +124,8 @@ TEST_F(SingleChoiceTest, WrongOptionScoresNothing) {
     question.selectOption(0);
     question.EraseForm();
     EXPECT_EQ(question.getMyMarks(), 0);
-    EXPECT_EQ(question.isAttempted, "attempted");
-    EXPECT_EQ(question.isCorrect, "wrong");
+    EXPECT_EQ(question.isAttempted, AnswerState::Attempted);
+    EXPECT_EQ(question.isCorrect, AnswerState::Wrong);
     EXPECT_EQ(question.chosenAnswer(), "A");
 }
 
@@ -137,7 +137,7 @@ TEST_F(SingleChoiceTest, ResetWithdrawsTheAnswer) {
     question.show();
     question.Reset();
     EXPECT_EQ(question.currentXML, "");
-    EXPECT_EQ(question.isCorrect, "");
+    EXPECT_EQ(question.isCorrect, AnswerState::None);
     EXPECT_EQ(question.selectedOption(), std::nullopt);
     question.EraseForm();
     EXPECT_NE(question.currentXML.find("<myMarks>0</myMarks><isAttempted>unattempted"
