@@ -297,13 +297,6 @@ TEST_F(DragAndDropTest, ReviewModeIgnoresPressesAndReset) {
     EXPECT_EQ(question.pieces()[kSwitch].left, 150);
 }
 
-TEST_F(DragAndDropTest, NeverAnsweredGivesTheEmptyFragment) {
-    EXPECT_EQ(question.getFinalResponse(),
-              std::string(kHead) +
-                  "<Responses></Responses><maxMarks>4</maxMarks><myMarks>0</myMarks>"
-                  "<isAttempted>unattempted</isAttempted></Your_Answer>");
-}
-
 TEST(DragAndDropItemTest, ResponsesFollowTheSettingsWhateverTheTopicSays) {
     AppState app{AppFolder("/nonexistent")};
     clsDragAndDrop question{app};

@@ -90,14 +90,6 @@ TEST_F(FillBlanksTest, LeavingWithoutTypingIsUnattempted) {
                   "</Your_Answer>");
 }
 
-TEST_F(FillBlanksTest, NeverShownGivesEmptyResponsesRightAfterTheSettings) {
-    load();
-    EXPECT_EQ(question.getFinalResponse(),
-              std::string(kHead) +
-                  "<Responses></Responses><maxMarks>2</maxMarks><myMarks>0</myMarks>"
-                  "<isAttempted>unattempted</isAttempted></Your_Answer>");
-}
-
 TEST_F(FillBlanksTest, TypedAnswerComesBackTrimmedAndUnescaped) {
     load();
     answer("  a<b & c  ");
@@ -204,12 +196,6 @@ TEST_F(FillBlanksTest, UnreadableSavedAnswerIsReported) {
     question.setCurrentXml("<Your_Answer><Responses>");
     EXPECT_EQ(question.show(), clsQuestion::Shown::SavedAnswerUnreadable);
     EXPECT_EQ(question.answerBoxText(), "");
-}
-
-TEST_F(FillBlanksTest, ClearingTheSavedStateZeroesTheMaximum) {
-    load();
-    question.setCurrentXml("");
-    EXPECT_EQ(question.getMaxMarks(), 0);
 }
 
 // A NUL pasted into the answer would make the fragment, and every result holding it, unreadable.

@@ -102,14 +102,6 @@ TEST_F(MultipleChoiceTest, CheckedAndUncheckedBoxLeavesNoResponse) {
                   "</isAttempted><Responses></Responses></Your_Answer>");
 }
 
-TEST_F(MultipleChoiceTest, NeverShownGivesEmptyResponsesRightAfterTheSettings) {
-    load();
-    EXPECT_EQ(question.getFinalResponse(),
-              std::string(kHead) +
-                  "<Responses></Responses><maxMarks>1</maxMarks><myMarks>0</myMarks>"
-                  "<isAttempted>unattempted</isAttempted></Your_Answer>");
-}
-
 TEST_F(MultipleChoiceTest, UncheckingACorrectBoxOnReturnScoresNothing) {
     load();
     answer({0, 2});

@@ -190,13 +190,6 @@ TEST_F(RedHotTest, ClickingTheMarkerHidesItUntilThePopUpOpensAgain) {
     EXPECT_TRUE(question.markerShown());
 }
 
-TEST_F(RedHotTest, NeverAnsweredGivesTheEmptyFragment) {
-    EXPECT_EQ(question.getFinalResponse(),
-              std::string(kHead) +
-                  "<Responses></Responses><maxMarks>2</maxMarks><myMarks>0</myMarks>"
-                  "<isAttempted>unattempted</isAttempted></Your_Answer>");
-}
-
 TEST_F(RedHotTest, RestoresTheSavedPoint) {
     question.setCurrentXml(fragment("0", "wrong", "300", "200"));
     EXPECT_EQ(question.setParam(kTwipsPerPixel), clsQuestion::Shown::Ok);

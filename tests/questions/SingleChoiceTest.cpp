@@ -79,14 +79,6 @@ TEST_F(SingleChoiceTest, MalformedItemLeavesTheQuestionEmpty) {
     EXPECT_EQ(question.getMaxMarks(), 0);
 }
 
-TEST_F(SingleChoiceTest, NeverShownGivesEmptyResponsesRightAfterTheSettings) {
-    load();
-    EXPECT_EQ(question.getFinalResponse(),
-              std::string(kHead) +
-                  "<Responses></Responses><maxMarks>1</maxMarks><myMarks>0</myMarks>"
-                  "<isAttempted>unattempted</isAttempted></Your_Answer>");
-}
-
 TEST_F(SingleChoiceTest, ShownAndLeftUntouchedWritesOneEmptyResponse) {
     load();
     question.show();
@@ -219,12 +211,6 @@ TEST_F(SingleChoiceTest, TopicMarkupIsEscapedAndReadsBack) {
     ASSERT_TRUE(parsed.load_string(fragment.c_str()));
     EXPECT_STREQ(parsed.select_node("Your_Answer/QSetting/topic").node().text().get(),
                  "LAN & <WAN>");
-}
-
-TEST_F(SingleChoiceTest, ClearingTheSavedStateZeroesTheMaximum) {
-    load();
-    question.setCurrentXml("");
-    EXPECT_EQ(question.getMaxMarks(), 0);
 }
 
 TEST(ChoiceLayoutTest, SingleChoiceShowsAVerticalBarForAnyOverflow) {

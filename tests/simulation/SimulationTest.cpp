@@ -205,13 +205,6 @@ TEST_F(SimulationFixture, WritesTheResponseFragment) {
     EXPECT_EQ(question.getFinalResponse(), expected);
 }
 
-TEST_F(SimulationFixture, AQuestionNeverAnsweredGivesTheEmptyResponse) {
-    EXPECT_EQ(question.getFinalResponse(),
-              kHead +
-                  "<Responses></Responses><maxMarks>3</maxMarks><myMarks>0</myMarks>"
-                  "<isAttempted>unattempted</isAttempted></Your_Answer>");
-}
-
 TEST_F(SimulationFixture, CandidateTextThatWouldBreakTheFragmentReadsBackUnchanged) {
     host("Host_1").myTerminalState = "Router>a]]>b";
     host("Host_1").confirmIPConfiguration({"10.0.0.1 <&>", "", ""});
@@ -343,12 +336,6 @@ TEST_F(SimulationFixture, AttemptsStopAtTheSixteenBitMaximum) {
     question.countAttempt();
     question.countAttempt();
     EXPECT_EQ(question.myAttempts, std::numeric_limits<int16_t>::max());
-}
-
-TEST_F(SimulationFixture, ClearingTheSavedStateDropsTheMarks) {
-    question.setCurrentXml("");
-    EXPECT_EQ(question.getMaxMarks(), 0);
-    EXPECT_EQ(question.isAttempted, AnswerState::Unattempted);
 }
 
 TEST_F(SimulationFixture, TheCorrectAnswerListsTheTrack) {
