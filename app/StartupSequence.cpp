@@ -49,7 +49,6 @@ void StartupSequence::loadAnswerBank() {
 }
 
 bool StartupSequence::loadQuestionBank() {
-    app_.bReviewMode = false;
     try {
         app_.contentStore.loadQuestionBank(app_.objCrypt, app_.folder, app_.product.encryption);
     } catch (const ContentError& error) {

@@ -26,7 +26,7 @@ std::map<std::string, std::string, std::less<>> entriesByIdent(const AppState& a
 void checkItem(const AppState& app, pugi::xml_node item, std::vector<std::string>& problems) {
     const std::string ident = item.attribute("ident").value();
     try {
-        const auto question = createQuestion(app, item);
+        const auto question = createQuestion(app, item, QuestionMode{});
         if (question->qid() != ident || question->qqtype != item.attribute("type").value() ||
             question->getMaxMarks() <= 0) {
             problems.push_back("item " + ident + " (" + question->qqtype +

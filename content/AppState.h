@@ -46,8 +46,6 @@ struct AppState {
     int16_t iPracticeTestCount = 0;
     std::string strTestType;     // title of the running exam's assessment, also its exam type
     std::string strTestCaption;  // display name of the running exam
-    bool bAnswersInItems = false;  // correct answers come from the items (Trial exam, quiz)
-    bool bReviewMode = false;      // question models expose the correct answers
 };
 
 }  // namespace quarnell

@@ -71,11 +71,12 @@ std::vector<std::optional<std::string>> bankAnswers(const AppState& app, std::st
     }
 }
 
-std::optional<bool> matchesCorrectAnswer(const AppState& app, std::string_view ident,
+std::optional<bool> matchesCorrectAnswer(const AppState& app, AnswerSource answers,
+                                         std::string_view ident,
                                          const std::vector<std::string>& itemAnswers,
                                          const std::function<bool(std::string_view)>& matches) {
     if (itemAnswers.empty()) return std::nullopt;
-    if (!app.bAnswersInItems) {
+    if (answers == AnswerSource::AnswerBank) {
         // An item with several accepted answers has them all in its entry, "~" between them.
         const auto answers = bankAnswers(app, ident);
         return std::any_of(answers.begin(), answers.end(),

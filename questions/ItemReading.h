@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "questions/QuestionMode.h"
 #include "util/NodeXml.h"
 #include "util/TextTrim.h"
 
@@ -45,7 +46,8 @@ std::optional<std::string> bankAnswer(const AppState& app, std::string_view iden
 // own text when answers come from the items, otherwise each answer of the answer bank's entry
 // (a bank written with one answer per entry reads as before). Whether one of them matches;
 // nothing when the item has no `varequal`.
-std::optional<bool> matchesCorrectAnswer(const AppState& app, std::string_view ident,
+std::optional<bool> matchesCorrectAnswer(const AppState& app, AnswerSource answers,
+                                         std::string_view ident,
                                          const std::vector<std::string>& itemAnswers,
                                          const std::function<bool(std::string_view)>& matches);
 

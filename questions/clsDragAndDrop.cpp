@@ -62,7 +62,7 @@ std::optional<int> savedTwips(std::string_view text) {
 
 }  // namespace
 
-clsDragAndDrop::clsDragAndDrop(const AppState& app) : clsQuestion(app) {}
+clsDragAndDrop::clsDragAndDrop(const AppState& app, QuestionMode mode) : clsQuestion(app, mode) {}
 
 // A `MaxMarks` that is not a 16-bit number leaves the item unreadable: only its identity is
 // kept, so its fragment still names the question.
@@ -192,7 +192,7 @@ void clsDragAndDrop::restoreAnswer() {
 void clsDragAndDrop::picChild_MouseDown(size_t piece, int x, int y) {
     if (responseDisabled_ || piece >= pieces_.size()) return;
     dragged_ = Grab{piece, x, y};
-    isAttempted = kAttempted;
+    isAttempted = AnswerState::Attempted;
 }
 
 bool clsDragAndDrop::picImage_DragDrop(int x, int y) {
@@ -269,8 +269,8 @@ int64_t clsDragAndDrop::scorePieces() const {
 void clsDragAndDrop::Reset() {
     stackBelowFirstPiece();
     myMarks_ = 0;
-    isAttempted = kAttempted;
-    isCorrect.clear();
+    isAttempted = AnswerState::Attempted;
+    isCorrect = AnswerState::None;
 }
 
 // The marks count only when the pieces earn exactly the item's maximum; an item not evaluated
@@ -278,8 +278,8 @@ void clsDragAndDrop::Reset() {
 std::string clsDragAndDrop::getXML() {
     myMarks_ = scorePieces() == itemMaxMarks_ ? itemMaxMarks_ : int16_t{0};
     if (!evalComp_) myMarks_ = myMarks_ == itemMaxMarks_ ? int16_t{1} : int16_t{0};
-    if (isAttempted == kAttempted) {
-        isAttempted = myMarks_ != 0 ? kCorrect : kWrong;
+    if (isAttempted == AnswerState::Attempted) {
+        isAttempted = myMarks_ != 0 ? AnswerState::Correct : AnswerState::Wrong;
         isCorrect = isAttempted;
     }
     std::string images = "<Images>";

@@ -63,7 +63,7 @@ class clsDragAndDrop : public clsQuestion {
     static constexpr int kDiagramExtraHeight = 100;
     static constexpr int kSmallChange = 80;
 
-    explicit clsDragAndDrop(const AppState& app);
+    explicit clsDragAndDrop(const AppState& app, QuestionMode mode = {});
 
     bool initializeQuestion(std::string_view xmlQuestion) override;
     // The runner shows the question text only.

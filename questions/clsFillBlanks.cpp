@@ -25,7 +25,7 @@ std::string characterData(std::string_view text) {
 
 }  // namespace
 
-clsFillBlanks::clsFillBlanks(const AppState& app) : clsQuestion(app) {}
+clsFillBlanks::clsFillBlanks(const AppState& app, QuestionMode mode) : clsQuestion(app, mode) {}
 
 bool clsFillBlanks::initializeQuestion(std::string_view xmlQuestion) {
     pugi::xml_document doc;
@@ -83,23 +83,23 @@ std::string clsFillBlanks::getXML() {
 
 void clsFillBlanks::calculateResponse() {
     myMarks_ = 0;
-    if (isAttempted == kUnattempted) return;
-    isAttempted = kAttempted;
+    if (isAttempted == AnswerState::Unattempted) return;
+    isAttempted = AnswerState::Attempted;
     const std::string typed = lowerCase(trimSpaces(typedAnswer_));
     const auto matched = matchesCorrectAnswer(
-        app_, qid_, itemAnswers_,
+        app_, mode_.answers, qid_, itemAnswers_,
         [&typed](std::string_view accepted) { return typed == lowerCase(trimSpaces(accepted)); });
     if (!matched) return;
-    isCorrect = *matched ? kCorrect : kWrong;
+    isCorrect = *matched ? AnswerState::Correct : AnswerState::Wrong;
     if (*matched) {
         myMarks_ = maxMarks_;
-        isAttempted = kCorrect;
+        isAttempted = AnswerState::Correct;
     }
 }
 
 std::vector<std::string> clsFillBlanks::acceptedAnswerLines() const {
     std::vector<std::string> lines;
-    if (app_.bAnswersInItems) {
+    if (mode_.answersInItems()) {
         for (const std::string& answer : itemAnswers_) lines.push_back(labelText(answer));
     } else {
         for (const auto& answer : bankAnswers(app_, qid_)) {
@@ -111,10 +111,10 @@ std::vector<std::string> clsFillBlanks::acceptedAnswerLines() const {
 
 void clsFillBlanks::Reset() {
     myMarks_ = 0;
-    isCorrect.clear();
+    isCorrect = AnswerState::None;
     answerBox_.clear();
     typedAnswer_.clear();
-    isAttempted = kUnattempted;
+    isAttempted = AnswerState::Unattempted;
     currentXML.clear();
 }
 

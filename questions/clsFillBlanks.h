@@ -16,7 +16,7 @@ class clsFillBlanks : public clsQuestion {
     // below the last line and right of the widest one (twips).
     static constexpr int kAnswerListMargin = 200;
 
-    explicit clsFillBlanks(const AppState& app);
+    explicit clsFillBlanks(const AppState& app, QuestionMode mode = {});
 
     bool initializeQuestion(std::string_view xmlQuestion) override;
     Shown show() override;
@@ -29,7 +29,7 @@ class clsFillBlanks : public clsQuestion {
     // The candidate edits the answer box; a change counts as an attempt.
     void typeAnswer(std::string_view text);
     // The window calls it on every change of its answer box.
-    void txtYourAns_Change() { isAttempted = kAttempted; }
+    void txtYourAns_Change() { isAttempted = AnswerState::Attempted; }
 
     // The answer last read back from the saved fragment; the review keeps the box at it.
     const std::string& myResponse() const { return myResponse_; }

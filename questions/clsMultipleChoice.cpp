@@ -8,7 +8,8 @@
 
 namespace quarnell {
 
-clsMultipleChoice::clsMultipleChoice(const AppState& app) : clsQuestion(app) {}
+clsMultipleChoice::clsMultipleChoice(const AppState& app, QuestionMode mode)
+    : clsQuestion(app, mode) {}
 
 bool clsMultipleChoice::initializeQuestion(std::string_view xmlQuestion) {
     pugi::xml_document doc;
@@ -39,7 +40,7 @@ clsQuestion::Shown clsMultipleChoice::restoreAnswer() {
         for (size_t k = 0; k < item_.options.size(); ++k) {
             if (item_.options[k].ident != answer || checked_[k]) continue;
             checked_[k] = true;
-            isAttempted = kAttempted;
+            isAttempted = AnswerState::Attempted;
         }
     }
     return Shown::Ok;
@@ -48,7 +49,7 @@ clsQuestion::Shown clsMultipleChoice::restoreAnswer() {
 void clsMultipleChoice::toggleOption(size_t k) {
     if (k >= checked_.size()) return;
     checked_[k] = !checked_[k];
-    isAttempted = kAttempted;
+    isAttempted = AnswerState::Attempted;
 }
 
 void clsMultipleChoice::EraseForm() {
@@ -63,15 +64,15 @@ std::string clsMultipleChoice::getXML() { return responseFragment(scoreSelection
 // left untouched cannot come out "correct".
 std::string clsMultipleChoice::scoreSelections() {
     const auto correct = correctAnswers();
-    isCorrect = kWrong;
-    isAttempted = kUnattempted;
+    isCorrect = AnswerState::Wrong;
+    isAttempted = AnswerState::Unattempted;
     std::string responses;
     size_t matches = 0;
     size_t checked = 0;
     for (size_t k = 0; k < item_.options.size(); ++k) {
         if (!checked_[k]) continue;
         const std::string& caption = item_.options[k].ident;
-        isAttempted = kAttempted;
+        isAttempted = AnswerState::Attempted;
         responses.append("<Response>")
             .append(escapeXml(std::string(trimSpaces(caption))))
             .append("</Response>");
@@ -82,8 +83,8 @@ std::string clsMultipleChoice::scoreSelections() {
     }
     if (!correct.empty() && matches == correct.size() && checked <= matches) {
         myMarks_ = maxMarks_;
-        isCorrect = kCorrect;
-        isAttempted = kCorrect;
+        isCorrect = AnswerState::Correct;
+        isAttempted = AnswerState::Correct;
     } else {
         myMarks_ = 0;
     }
@@ -92,7 +93,7 @@ std::string clsMultipleChoice::scoreSelections() {
 
 // One correct answer per `varequal`: its text, or the answer bank's piece in the same place.
 std::vector<std::optional<std::string>> clsMultipleChoice::correctAnswers() const {
-    if (app_.bAnswersInItems) {
+    if (mode_.answersInItems()) {
         return {item_.itemAnswers.begin(), item_.itemAnswers.end()};
     }
     auto pieces = bankAnswers(app_, qid_);
@@ -102,7 +103,7 @@ std::vector<std::optional<std::string>> clsMultipleChoice::correctAnswers() cons
 
 // The review and the count look at every answer the item or the bank entry names.
 bool clsMultipleChoice::isCorrectChoice(std::string_view caption) const {
-    if (app_.bAnswersInItems) {
+    if (mode_.answersInItems()) {
         return std::find(item_.itemAnswers.begin(), item_.itemAnswers.end(), caption) !=
                item_.itemAnswers.end();
     }
@@ -113,7 +114,7 @@ bool clsMultipleChoice::isCorrectChoice(std::string_view caption) const {
 }
 
 bool clsMultipleChoice::showsAsCorrect(size_t k) const {
-    return app_.bReviewMode && k < item_.options.size() && isCorrectChoice(item_.options[k].ident);
+    return mode_.review && k < item_.options.size() && isCorrectChoice(item_.options[k].ident);
 }
 
 uint32_t clsMultipleChoice::optionBackColour(size_t k) const {
@@ -136,9 +137,9 @@ std::string clsMultipleChoice::choicesCaptionSuffix() const {
 
 void clsMultipleChoice::Reset() {
     myMarks_ = 0;
-    isCorrect.clear();
+    isCorrect = AnswerState::None;
     checked_.assign(item_.options.size(), false);
-    isAttempted = kUnattempted;
+    isAttempted = AnswerState::Unattempted;
 }
 
 }  // namespace quarnell

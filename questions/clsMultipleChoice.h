@@ -16,7 +16,7 @@ class clsMultipleChoice : public clsQuestion {
   public:
     static constexpr ChoiceLayout kLayout{4000, 75, 100, 100, 110, 100};
 
-    explicit clsMultipleChoice(const AppState& app);
+    explicit clsMultipleChoice(const AppState& app, QuestionMode mode = {});
 
     bool initializeQuestion(std::string_view xmlQuestion) override;
     Shown show() override;

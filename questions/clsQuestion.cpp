@@ -11,8 +11,8 @@ void clsQuestion::setCurrentXml(std::string_view tempXML) {
     }
     maxMarks_ = 0;
     myMarks_ = 0;
-    isAttempted = kUnattempted;
-    isCorrect.clear();
+    isAttempted = AnswerState::Unattempted;
+    isCorrect = AnswerState::None;
 }
 
 void clsQuestion::EraseForm() { currentXML = getXML(); }
@@ -41,11 +41,11 @@ std::string envelopeHead(std::string_view qid, std::string_view topic, std::stri
     return head;
 }
 
-std::string stateTail(int16_t maxMarks, int16_t myMarks, std::string_view isAttempted) {
+std::string stateTail(int16_t maxMarks, int16_t myMarks, AnswerState isAttempted) {
     std::string tail;
     tail.append("<maxMarks>").append(std::to_string(maxMarks)).append("</maxMarks>");
     tail.append("<myMarks>").append(std::to_string(myMarks)).append("</myMarks>");
-    tail.append("<isAttempted>").append(isAttempted).append("</isAttempted>");
+    tail.append("<isAttempted>").append(answerStateText(isAttempted)).append("</isAttempted>");
     return tail;
 }
 

@@ -5,23 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "content/AnswerState.h"
+#include "questions/QuestionMode.h"
+
 namespace quarnell {
 
 struct AppState;
-
-// Answer states of a question.
-inline constexpr std::string_view kUnattempted = "unattempted";
-inline constexpr std::string_view kAttempted = "attempted";
-inline constexpr std::string_view kCorrect = "correct";
-inline constexpr std::string_view kWrong = "wrong";
 
 // What every question kind answers, whatever window shows it. A model never touches widgets: the
 // window asks it what to show (question text, options, pictures, pieces) and forwards what the
 // candidate does through the kind's own operations, after a type test. Scoring, the response
 // fragment and restoring a saved answer live here.
 class clsQuestion {
-public:
-    explicit clsQuestion(const AppState& app) : app_(app) {}
+  public:
+    explicit clsQuestion(const AppState& app, QuestionMode mode = {}) : app_(app), mode_(mode) {}
     virtual ~clsQuestion() = default;
     clsQuestion(const clsQuestion&) = delete;
     clsQuestion& operator=(const clsQuestion&) = delete;
@@ -30,7 +27,7 @@ public:
     enum class Shown { Ok, SavedAnswerUnreadable /* the window shows message "re2" */ };
 
     // Non-empty: keeps tempXML as the saved fragment. Empty: clears marks and answer state
-    // (maxMarks 0, myMarks 0, "unattempted", isCorrect "") and keeps the saved fragment.
+    // (maxMarks 0, myMarks 0, Unattempted, isCorrect None) and keeps the saved fragment.
     virtual void setCurrentXml(std::string_view tempXML);
 
     // Reads one `item` element's XML. A text that is not well-formed leaves the object empty;
@@ -66,12 +63,13 @@ public:
     // The question text to show: the stem with entities decoded and a leading line feed dropped.
     const std::string& myQuestion() const { return myQuestion_; }
     const std::string& qid() const { return qid_; }
+    QuestionMode mode() const { return mode_; }
 
     std::string topic;
     std::string level;
     std::string qqtype;
-    std::string isAttempted{kUnattempted};
-    std::string isCorrect;
+    AnswerState isAttempted = AnswerState::Unattempted;
+    AnswerState isCorrect = AnswerState::None;
     bool isMarked = false;
     std::string currentXML;
     std::string showPicture;
@@ -86,6 +84,7 @@ protected:
     std::string emptyResponseFragment() const;
 
     const AppState& app_;
+    const QuestionMode mode_;
     std::string qid_;
     std::string myQuestion_;
     int16_t maxMarks_ = 0;

@@ -32,7 +32,7 @@ std::optional<HotRect> readHotRect(std::string_view text) {
 
 }  // namespace
 
-clsRedHot::clsRedHot(const AppState& app) : clsQuestion(app) {}
+clsRedHot::clsRedHot(const AppState& app, QuestionMode mode) : clsQuestion(app, mode) {}
 
 bool clsRedHot::initializeQuestion(std::string_view xmlQuestion) {
     pugi::xml_document doc;
@@ -103,12 +103,12 @@ void clsRedHot::picImage_Click() {
     markerX_ = saturatedInt16(pressX_ - kMarkerOffsetX);
     markerY_ = saturatedInt16(pressY_ - kMarkerOffsetY);
     markerShown_ = true;
-    isAttempted = kAttempted;
+    isAttempted = AnswerState::Attempted;
 }
 
 void clsRedHot::resetImageSetup() {
-    isAttempted = kUnattempted;
-    isCorrect.clear();
+    isAttempted = AnswerState::Unattempted;
+    isCorrect = AnswerState::None;
     markerX_ = 0;
     markerY_ = 0;
     markerShown_ = false;
@@ -117,14 +117,14 @@ void clsRedHot::resetImageSetup() {
 
 void clsRedHot::Reset() {
     myMarks_ = 0;
-    isAttempted = kUnattempted;
-    isCorrect.clear();
+    isAttempted = AnswerState::Unattempted;
+    isCorrect = AnswerState::None;
 }
 
 void clsRedHot::scoreAnswer() {
     myMarks_ = hitResult_ == kYes ? maxMarks_ : int16_t{0};
-    if (isAttempted != kAttempted) return;
-    isAttempted = myMarks_ != 0 ? kCorrect : kWrong;
+    if (isAttempted != AnswerState::Attempted) return;
+    isAttempted = myMarks_ != 0 ? AnswerState::Correct : AnswerState::Wrong;
     isCorrect = isAttempted;
 }
 

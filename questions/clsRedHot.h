@@ -35,7 +35,7 @@ class clsRedHot : public clsQuestion {
     // The pop-up titles its unreadable-answer message box this way, not with the program title.
     static constexpr std::string_view kRestoreErrorTitle = "ERROR";
 
-    explicit clsRedHot(const AppState& app);
+    explicit clsRedHot(const AppState& app, QuestionMode mode = {});
 
     bool initializeQuestion(std::string_view xmlQuestion) override;
     // The runner shows the question text only.

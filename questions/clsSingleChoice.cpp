@@ -27,7 +27,7 @@ ChoiceItem ChoiceItem::read(pugi::xml_node item) {
     return read;
 }
 
-clsSingleChoice::clsSingleChoice(const AppState& app) : clsQuestion(app) {}
+clsSingleChoice::clsSingleChoice(const AppState& app, QuestionMode mode) : clsQuestion(app, mode) {}
 
 bool clsSingleChoice::initializeQuestion(std::string_view xmlQuestion) {
     pugi::xml_document doc;
@@ -65,7 +65,7 @@ clsQuestion::Shown clsSingleChoice::restoreAnswer() {
 void clsSingleChoice::selectOption(size_t k) {
     if (k >= item_.options.size()) return;
     selected_ = k;
-    isAttempted = kAttempted;
+    isAttempted = AnswerState::Attempted;
 }
 
 void clsSingleChoice::EraseForm() {
@@ -82,24 +82,24 @@ std::string clsSingleChoice::getXML() {
 // An item without correct answers scores 0 and keeps its verdict.
 void clsSingleChoice::calculateResponse() {
     myMarks_ = 0;
-    if (isAttempted == kUnattempted) return;
-    isAttempted = kAttempted;
+    if (isAttempted == AnswerState::Unattempted) return;
+    isAttempted = AnswerState::Attempted;
     const std::string_view chosen = trimSpaces(chosenAnswer_);
     const auto matched = matchesCorrectAnswer(
-        app_, qid_, item_.itemAnswers,
+        app_, mode_.answers, qid_, item_.itemAnswers,
         [chosen](std::string_view correct) { return chosen == trimSpaces(correct); });
     if (!matched) return;
-    isCorrect = *matched ? kCorrect : kWrong;
+    isCorrect = *matched ? AnswerState::Correct : AnswerState::Wrong;
     if (*matched) {
         myMarks_ = maxMarks_;
-        isAttempted = kCorrect;
+        isAttempted = AnswerState::Correct;
     }
 }
 
 // The review colours the option of the first `varequal`, or of the answer bank's entry.
 bool clsSingleChoice::isCorrectChoice(std::string_view caption) const {
     std::optional<std::string> correct;
-    if (!app_.bAnswersInItems) {
+    if (!mode_.answersInItems()) {
         correct = bankAnswer(app_, qid_);
     } else if (!item_.itemAnswers.empty()) {
         correct = item_.itemAnswers.front();
@@ -108,7 +108,7 @@ bool clsSingleChoice::isCorrectChoice(std::string_view caption) const {
 }
 
 bool clsSingleChoice::showsAsCorrect(size_t k) const {
-    return app_.bReviewMode && k < item_.options.size() && isCorrectChoice(item_.options[k].ident);
+    return mode_.review && k < item_.options.size() && isCorrectChoice(item_.options[k].ident);
 }
 
 uint32_t clsSingleChoice::optionBackColour(size_t k) const {
@@ -117,11 +117,11 @@ uint32_t clsSingleChoice::optionBackColour(size_t k) const {
 
 void clsSingleChoice::Reset() {
     myMarks_ = 0;
-    isCorrect.clear();
+    isCorrect = AnswerState::None;
     currentXML.clear();
     chosenAnswer_.clear();
     selected_.reset();
-    isAttempted = kUnattempted;
+    isAttempted = AnswerState::Unattempted;
 }
 
 }  // namespace quarnell

@@ -66,7 +66,7 @@ class clsSingleChoice : public clsQuestion {
   public:
     static constexpr ChoiceLayout kLayout{4000, 50, 900, 200, 0, 0};
 
-    explicit clsSingleChoice(const AppState& app);
+    explicit clsSingleChoice(const AppState& app, QuestionMode mode = {});
 
     bool initializeQuestion(std::string_view xmlQuestion) override;
     Shown show() override;

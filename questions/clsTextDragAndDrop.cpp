@@ -48,7 +48,8 @@ std::vector<std::vector<std::string>> readAcceptedValues(pugi::xml_node item) {
 
 }  // namespace
 
-clsTextDragAndDrop::clsTextDragAndDrop(const AppState& app) : clsQuestion(app) {}
+clsTextDragAndDrop::clsTextDragAndDrop(const AppState& app, QuestionMode mode)
+    : clsQuestion(app, mode) {}
 
 // A `MaxMarks` or `Ans` that is not a 16-bit number leaves the item unreadable: only its
 // identity is kept, so its fragment still names the question.
@@ -153,12 +154,12 @@ TextDragLayout clsTextDragAndDrop::layOut(const std::vector<int>& labelHeights,
 }
 
 void clsTextDragAndDrop::img_MouseDown() {
-    if (!responseDisabled_) isAttempted = kAttempted;
+    if (!responseDisabled_) isAttempted = AnswerState::Attempted;
 }
 
 void clsTextDragAndDrop::dropSelection(size_t selection, size_t box) {
     if (responseDisabled_ || selection >= selections_.size() || box >= boxes_.size()) return;
-    isAttempted = kAttempted;
+    isAttempted = AnswerState::Attempted;
     boxes_[box] = selections_[selection].text;
 }
 
@@ -205,8 +206,8 @@ void clsTextDragAndDrop::scoreBoxes() {
 // The verdict follows the marks of every scoring once the candidate has touched the answer.
 std::string clsTextDragAndDrop::getXML() {
     scoreBoxes();
-    if (isAttempted != kUnattempted) {
-        isAttempted = myMarks_ != 0 ? kCorrect : kWrong;
+    if (isAttempted != AnswerState::Unattempted) {
+        isAttempted = myMarks_ != 0 ? AnswerState::Correct : AnswerState::Wrong;
         isCorrect = isAttempted;
     }
     std::string responses;

@@ -48,7 +48,7 @@ struct TextDragLayout {
 // All or nothing over every box.
 class clsTextDragAndDrop : public clsQuestion {
   public:
-    explicit clsTextDragAndDrop(const AppState& app);
+    explicit clsTextDragAndDrop(const AppState& app, QuestionMode mode = {});
 
     bool initializeQuestion(std::string_view xmlQuestion) override;
     // The runner shows the question text only.

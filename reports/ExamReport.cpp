@@ -1,5 +1,6 @@
 #include "reports/ExamReport.h"
 
+#include "content/AnswerState.h"
 #include "util/NodeXml.h"
 #include "util/MarkNumbers.h"
 #include "util/NodeXml.h"
@@ -30,11 +31,12 @@ std::string scoreText(std::string_view maxMarks, std::string_view myMarks) {
 
 ExamRow rowOf(pugi::xml_node answer, int questionNo) {
     const pugi::xml_node settings = answer.child("QSetting");
-    const std::string state = nodeText(answer.child("isAttempted"));
+    const AnswerState state = answerStateFrom(nodeText(answer.child("isAttempted")));
     ExamRow row;
-    row.answer = state == "correct"                         ? AnswerIcon::Correct
-                 : state == "wrong" || state == "attempted" ? AnswerIcon::Attempted
-                                                            : AnswerIcon::Unattempted;
+    row.answer = state == AnswerState::Correct ? AnswerIcon::Correct
+                 : state == AnswerState::Wrong || state == AnswerState::Attempted
+                     ? AnswerIcon::Attempted
+                     : AnswerIcon::Unattempted;
     row.sortAttempt = row.answer == AnswerIcon::Correct     ? "a"
                       : row.answer == AnswerIcon::Attempted ? "b"
                                                             : "c";

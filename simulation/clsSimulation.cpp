@@ -51,7 +51,7 @@ std::string numbered(std::string_view prefix, int number) {
 
 }  // namespace
 
-clsSimulation::clsSimulation(const AppState& app) : clsQuestion(app) {}
+clsSimulation::clsSimulation(const AppState& app, QuestionMode mode) : clsQuestion(app, mode) {}
 
 bool clsSimulation::initializeQuestion(std::string_view xmlQuestion) {
     clearScenario();
@@ -134,7 +134,7 @@ bool clsSimulation::CreateResponse() {
 std::string clsSimulation::getXML() {
     const bool correct = myTerminal.CorrectAnswer;
     myMarks_ = correct ? maxMarks_ : int16_t{0};
-    isAttempted = correct ? kCorrect : kWrong;
+    isAttempted = correct ? AnswerState::Correct : AnswerState::Wrong;
     isCorrect = isAttempted;
 
     std::string responses;
@@ -143,7 +143,7 @@ std::string clsSimulation::getXML() {
     // The attempts stand between the marks and the answer state; everything after that point
     // is known here, so the place is counted back from the end.
     const size_t stateAndResponses = std::string_view("<isAttempted></isAttempted>").size() +
-                                     isAttempted.size() +
+                                     answerStateText(isAttempted).size() +
                                      std::string_view("<Responses></Responses>").size() +
                                      responses.size() + std::string_view("</Your_Answer>").size();
     fragment.insert(fragment.size() - stateAndResponses,

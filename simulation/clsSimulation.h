@@ -19,7 +19,7 @@ namespace quarnell {
 // configurations and console transcripts are recorded in the response but not scored.
 class clsSimulation : public clsQuestion {
   public:
-    explicit clsSimulation(const AppState& app);
+    explicit clsSimulation(const AppState& app, QuestionMode mode = {});
 
     // What the caller shows, with an error icon, when initializeQuestion turns an item down.
     static constexpr std::string_view kCorruptedItemMessage =

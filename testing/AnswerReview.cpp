@@ -29,7 +29,6 @@ bool AnswerReview::setQuestionXML(std::string_view xml, bool caseStudyView) {
     questions_.clear();
     navigation_ = QuestionNavigation(0);
     resultType_ = trimBlanks(document.child("TestResponse").attribute("Type").as_string());
-    app_.bAnswersInItems = resultType_ == kQuizType || resultType_ == kTrialType;
     if (resultType_ == kQuizType) {
         app_.contentStore.loadQuiz(app_.objCrypt, app_.folder, app_.product.encryption);
     }
@@ -44,10 +43,13 @@ bool AnswerReview::setQuestionXML(std::string_view xml, bool caseStudyView) {
 std::unique_ptr<clsQuestion> AnswerReview::rebuild(pugi::xml_node answer) const {
     const std::optional<int16_t> id = wholeInt16(answer.attribute("QID").as_string());
     if (!id) return nullptr;
+    // The questions read their correct answers where the exam of the result read them.
+    const bool fromItems = resultType_ == kQuizType || resultType_ == kTrialType;
+    const QuestionMode mode{fromItems ? AnswerSource::Items : AnswerSource::AnswerBank, true};
     std::unique_ptr<clsQuestion> question;
     try {
-        question = resultType_ == kQuizType ? getQuizQuestionObject(app_, resultType_, *id)
-                                            : getQuestionObject(app_, resultType_, *id);
+        question = resultType_ == kQuizType ? getQuizQuestionObject(app_, resultType_, *id, mode)
+                                            : getQuestionObject(app_, resultType_, *id, mode);
     } catch (const ContentError&) {
         // An item of a type without a question class cannot be shown, like a missing one.
         return nullptr;

@@ -21,10 +21,10 @@ class AnswerReview {
     explicit AnswerReview(AppState& app);
 
     // Reads the result document: one question per `Your_Answer` (the case-study sub-answers when
-    // caseStudyView), found by its QID. Sets app.bAnswersInItems by the result type, as the
-    // questions then read their correct answers. False, with nothing read, for a text that is
-    // not well-formed. A quiz result reloads the quiz bank first; a quiz bank that does not
-    // parse throws its ContentError ("qe2").
+    // caseStudyView), found by its QID, in review mode, reading its correct answers where the
+    // exam of that result type read them (the items for a quiz or Trial result). False, with
+    // nothing read, for a text that is not well-formed. A quiz result reloads the quiz bank first;
+    // a quiz bank that does not parse throws its ContentError ("qe2").
     bool setQuestionXML(std::string_view xml, bool caseStudyView);
 
     // The `Type` of the result, without the blanks around it.

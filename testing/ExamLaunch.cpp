@@ -13,7 +13,7 @@ ExamLaunch ExamLaunch::of(ExamKind kind, int16_t practiceNumber) {
         case ExamKind::Trial:
             launch.examType = "Trial Test";
             launch.instructionsKey = "Trial";
-            launch.answersInItems = true;
+            launch.answers = AnswerSource::Items;
             break;
         case ExamKind::Diagnostic:
             launch.examType = "Diagnostic Test";
@@ -31,7 +31,7 @@ ExamLaunch ExamLaunch::of(ExamKind kind, int16_t practiceNumber) {
     }
     // Every exam shows its own name in the runner, the Diagnostic and Final exams included.
     launch.caption = launch.examType;
-    launch.reloadsAnswerBank = !launch.answersInItems;
+    launch.reloadsAnswerBank = launch.answers == AnswerSource::AnswerBank;
     return launch;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "questions/QuestionMode.h"
+
 namespace quarnell {
 
 struct AppState;
@@ -20,7 +22,7 @@ struct ExamLaunch {
     std::string examType;         // saved with the result, checked against the report store
     std::string caption;          // the runner's window caption
     std::string instructionsKey;  // settings key of "don't show the instructions again"
-    bool answersInItems = false;  // Trial takes its correct answers from the items
+    AnswerSource answers = AnswerSource::AnswerBank;  // the Trial exam scores against its items
     bool reloadsAnswerBank = false;
 
     static ExamLaunch of(ExamKind kind, int16_t practiceNumber = 0);

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "content/AppState.h"
 #include "testing/Countdown.h"
 
 namespace quarnell {
 
-QuizSession::QuizSession(AppState& app, QuestionList questions, int16_t secondsPerQuestion)
-    : app_(app),
-      questions_(std::move(questions)),
+QuizSession::QuizSession(QuestionList questions, int16_t secondsPerQuestion)
+    : questions_(std::move(questions)),
       document_(ResultDocument::forQuiz()),
       secondsPerQuestion_(std::max<int16_t>(secondsPerQuestion, 1)) {}
 
@@ -19,8 +17,6 @@ std::string QuizSession::questionNumberText() const {
 }
 
 QuizSession::Move QuizSession::next() {
-    // Quiz questions score against the answers in their items, whatever ran before.
-    app_.bAnswersInItems = true;
     if (over_) return Move::QuizOver;
     ++currentIndex_;
     if (currentIndex_ > questionCount()) {

@@ -9,15 +9,13 @@
 
 namespace quarnell {
 
-struct AppState;
-
 // The quiz without its window: its questions shown one after another, each for a fixed number of
 // seconds, and the quiz result document at the end. The window owns the timer and calls tick()
 // once a second; it calls next() once when it opens, to show question 1.
 class QuizSession {
   public:
     // A time per question below 1 second counts as 1, so every question moves on.
-    QuizSession(AppState& app, QuestionList questions, int16_t secondsPerQuestion);
+    QuizSession(QuestionList questions, int16_t secondsPerQuestion);
 
     enum class Move {
         Shown,     // the next question is current and its countdown starts
@@ -62,7 +60,6 @@ class QuizSession {
     const std::string& lastResult() const { return lastResult_; }
 
   private:
-    AppState& app_;
     QuestionList questions_;
     ResultDocument document_;
     int16_t secondsPerQuestion_;

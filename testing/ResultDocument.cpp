@@ -84,9 +84,9 @@ std::string ResultDocument::build(const QuestionList& questions) const {
         text += question->getFinalResponse();
         maxMarks += question->getMaxMarks();
         myMarks += question->getMyMarks();
-        if (question->isAttempted != kUnattempted) {
+        if (question->isAttempted != AnswerState::Unattempted) {
             ++attempted;
-            if (question->isCorrect == kCorrect) ++correct;
+            if (question->isCorrect == AnswerState::Correct) ++correct;
         }
     }
     const int16_t earned = saturatedInt16(myMarks);

@@ -89,7 +89,7 @@ std::vector<ReviewRow> TestSession::reviewRows() const {
     std::vector<ReviewRow> rows;
     for (int number = 1; number <= questionCount(); ++number) {
         const clsQuestion& asked = question(number);
-        const bool unattempted = asked.isAttempted == kUnattempted;
+        const bool unattempted = asked.isAttempted == AnswerState::Unattempted;
         rows.push_back({asked.isMarked ? "m" : "u", unattempted ? "u" : "a",
                         iconFor(asked.isMarked), number, asked.topic, iconFor(!unattempted),
                         asked.qqtype == "Single Choice" ? "Multiple Choice" : asked.qqtype});
@@ -104,7 +104,9 @@ ReviewCounts TestSession::reviewCounts() const {
     counts.total = questionCount();
     for (const auto& asked : questions_) {
         if (asked->isMarked) ++counts.marked;
-        if (asked->isAttempted != kUnattempted && !asked->isAttempted.empty()) ++counts.attempted;
+        if (asked->isAttempted != AnswerState::Unattempted && asked->isAttempted != AnswerState::None) {
+            ++counts.attempted;
+        }
     }
     return counts;
 }

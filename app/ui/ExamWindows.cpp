@@ -35,7 +35,6 @@ void ExamWindows::startPracticeTest(int16_t number) {
 void ExamWindows::startFinalTest() { start(ExamLaunch::of(ExamKind::Final)); }
 
 void ExamWindows::startCustomizedTest() {
-    app_.bAnswersInItems = false;
     main_.setTestMenus(false);
     frmCustomize builder(app_, platform_, &main_);
     main_.showStartPage();
@@ -50,7 +49,6 @@ void ExamWindows::startCustomizedTest() {
 }
 
 void ExamWindows::startQuiz() {
-    app_.bAnswersInItems = true;
     if (!quizLoaded()) {
         platform_.messages.inform(kNoQuizMessage, app_.strAppTitle, PromptIcon::Information);
         main_.showStartPage();
@@ -82,8 +80,6 @@ void ExamWindows::runQuiz(const std::string& objective, int16_t secondsPerQuesti
 }
 
 void ExamWindows::start(const ExamLaunch& launch) {
-    // The flag decides how every question of the exam is scored, so it is set before any is made.
-    app_.bAnswersInItems = launch.answersInItems;
     if (launch.reloadsAnswerBank && !reloadAnswerBank(app_, platform_)) return;
     app_.strTestType = launch.examType;
     if (!candidateGoesAhead(launch)) return;
@@ -130,7 +126,7 @@ void ExamWindows::runExam(const ExamLaunch& launch, pugi::xml_node assessment, i
     auto* runner = new frmQuestion(app_, platform_, &main_);
     runner->Label4()->setText(toQString(launch.runnerLabel()));
     startRun(runner, [runner, &launch, assessment, minutes] {
-        runner->setTestEnvironment(assessment, launch.examType, minutes);
+        runner->setTestEnvironment(assessment, launch.examType, minutes, launch.answers);
     });
 }
 

@@ -29,7 +29,7 @@ constexpr const char* kInteractiveWindow = "interactiveWindow";
 // A window that could not be filled is not shown; the question is as it was.
 template <class Window, class Question>
 void openFilled(AppState& app, Platform& platform, QWidget& owner, clsQuestion& question) {
-    if (app.bReviewMode) question.DisableResponse();
+    if (question.mode().review) question.DisableResponse();
     Window window(app, platform, &owner);
     window.setProperty(kInteractiveWindow, true);
     if (window.setParam(static_cast<Question&>(question))) window.exec();
@@ -44,9 +44,8 @@ void passGuardToRunner(Window& window, QWidget& owner) {
     }
 }
 
-void openSimulator(AppState& app, Platform& platform, QWidget& owner,
-                   clsSimulation& simulation) {
-    if (app.bReviewMode) simulation.TerminalLock = true;
+void openSimulator(AppState& app, Platform& platform, QWidget& owner, clsSimulation& simulation) {
+    if (simulation.mode().review) simulation.TerminalLock = true;
     frmSimulator simulator(app, platform, simulation, &owner);
     simulator.setProperty(kInteractiveWindow, true);
     passGuardToRunner(simulator, owner);

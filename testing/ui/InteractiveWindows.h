@@ -10,7 +10,7 @@ class clsQuestion;
 
 // The windows of the interactive kinds (hot spot, both drag-and-drops, simulation). The runner,
 // the quiz and the answer review open them through here, modally over owner, so each kind is
-// opened one way wherever it is shown. With app.bReviewMode set they show the saved answer
+// opened one way wherever it is shown. A question made for the review shows its saved answer
 // read-only.
 void openInteractiveWindow(AppState& app, Platform& platform, QWidget& owner,
                            clsQuestion& question);

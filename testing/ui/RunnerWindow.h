@@ -48,6 +48,8 @@ class RunnerWindow : public QWidget, public PromptOwner {
     // run still going goes through the finish dialog first. False when the candidate cancelled
     // it and the run goes on.
     bool requestClose() { return close(); }
+    // The question on show, if any.
+    virtual const clsQuestion* shownQuestion() const = 0;
 
   signals:
     // The run is over and the window is to go; the main-menu groups may come back.
@@ -84,8 +86,6 @@ class RunnerWindow : public QWidget, public PromptOwner {
     // `fraShowQuestion`: the question card beside the choices panel `Frame1`.
     QFrame* buildQuestionPage(QWidget* parent);
     QLabel* buildClock();
-    // The question on show, if any.
-    virtual const clsQuestion* shownQuestion() const = 0;
     // The page has loaded: the question's text goes in and the card offers its viewers.
     void showQuestionText(const clsQuestion& question);
     // "Vie&w Full Question": the question's text in the exhibit viewer, modally, with the

@@ -47,8 +47,6 @@ frmQuestion::frmQuestion(AppState& app, Platform& platform, QWidget* parent)
     : RunnerWindow(app, platform, QStringLiteral("frmQuestion"), parent),
       markedPicture_(loadPicture(app, kMarkedPicture)),
       unmarkedPicture_(loadPicture(app, kUnmarkedPicture)) {
-    app_.bReviewMode = false;
-
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -124,8 +122,8 @@ void frmQuestion::connectControls() {
 }
 
 void frmQuestion::setTestEnvironment(pugi::xml_node myNode, std::string_view type,
-                                     int16_t TotalTime) {
-    QuestionList questions = buildQuestionList(app_, myNode);
+                                     int16_t TotalTime, AnswerSource answers) {
+    QuestionList questions = buildQuestionList(app_, myNode, QuestionMode{answers});
     frame1_->clear();
     session_ = std::make_unique<TestSession>(std::move(questions), type, myNode);
     showCurrent();

@@ -13,6 +13,7 @@
 
 #include "content/AppState.h"
 #include "platform/Platform.h"
+#include "questions/QuestionMode.h"
 #include "testing/Countdown.h"
 #include "testing/QuestionKind.h"
 #include "testing/TestSession.h"
@@ -42,15 +43,17 @@ class frmQuestion : public RunnerWindow {
     Q_OBJECT
 
   public:
-    // The caption is app.strTestCaption; review mode is switched off for the exam.
+    // The caption is app.strTestCaption.
     frmQuestion(AppState& app, Platform& platform, QWidget* parent = nullptr);
     ~frmQuestion() override;
 
     // Starts the exam: one question per `item` of the assessment, shown from question 1, with
-    // TotalTime minutes on the clock; the type text heads the result document. Throws
+    // TotalTime minutes on the clock, each scoring against the given answers; the type text heads
+    // the result document. Throws
     // ContentError "qe5" for an item type without a question class, before anything starts.
     // With no time allotted the finish dialog comes at once.
-    void setTestEnvironment(pugi::xml_node myNode, std::string_view type, int16_t TotalTime);
+    void setTestEnvironment(pugi::xml_node myNode, std::string_view type, int16_t TotalTime,
+                            AnswerSource answers);
 
     static constexpr std::string_view kMarkedPicture = "\\images\\productimages\\marked.bmp";
     static constexpr std::string_view kUnmarkedPicture = "\\images\\productimages\\unmarked.bmp";
@@ -69,6 +72,10 @@ class frmQuestion : public RunnerWindow {
     static std::optional<std::filesystem::path> viewedPicture(const AppFolder& folder,
                                                               const clsQuestion& question);
 
+    const clsQuestion* shownQuestion() const override {
+        return session_ ? session_->current() : nullptr;
+    }
+
   protected:
     void cmdFinish_Click() override;
     bool runStarted() const override { return session_ != nullptr; }
@@ -76,9 +83,6 @@ class frmQuestion : public RunnerWindow {
     bool runOver() const override { return session_->timeOver(); }
     std::string finishRun() override { return session_->finish(); }
     QString reportTitle() const override;
-    const clsQuestion* shownQuestion() const override {
-        return session_ ? session_->current() : nullptr;
-    }
     void stopRun() override;
 
   private:

@@ -69,9 +69,9 @@ void frmQuiz::connectControls() {
 }
 
 void frmQuiz::startQuiz() {
-    QuestionList questions = setQuestions(app_, MyQuizTopic);
+    QuestionList questions = setQuestions(app_, MyQuizTopic, QuestionMode{AnswerSource::Items});
     frame1_->clear();
-    session_ = std::make_unique<QuizSession>(app_, std::move(questions), MyQuizTime);
+    session_ = std::make_unique<QuizSession>(std::move(questions), MyQuizTime);
     if (session_->next() == QuizSession::Move::QuizOver) {
         // A quiz without questions has nothing to show: it ends at once.
         quizOver();

@@ -31,6 +31,9 @@ class frmQuiz : public RunnerWindow {
     // Makes the questions of MyQuizTopic, shows question 1 and starts its countdown. Throws
     // ContentError for a quiz item that cannot become a question, before anything starts.
     void startQuiz();
+    const clsQuestion* shownQuestion() const override {
+        return session_ ? session_->current() : nullptr;
+    }
 
   protected:
     void cmdFinish_Click() override;
@@ -39,9 +42,6 @@ class frmQuiz : public RunnerWindow {
     bool runOver() const override { return session_->over(); }
     std::string finishRun() override { return session_->finish(); }
     QString reportTitle() const override { return QStringLiteral("Quiz Report"); }
-    const clsQuestion* shownQuestion() const override {
-        return session_ ? session_->current() : nullptr;
-    }
     void stopRun() override;
 
   private:

@@ -104,7 +104,6 @@ bool frmQuizSetting::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmQuizSetting::cmdStartQuiz_Click() {
-    app_.bReviewMode = false;
     chosenTime_ = QuizSettings::secondsPerQuestion(toStdString(txtQuizTime_->text()));
     if (!chosenTime_) {
         platform_.messages.inform(QuizSettings::kInvalidTime, app_.strAppTitle,

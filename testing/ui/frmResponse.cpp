@@ -45,7 +45,6 @@ frmResponse::frmResponse(AppState& app, Platform& platform, QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(questionWindowStyleSheet(objectName()));
     setProgramIcon(*this, app.folder);
-    app_.bReviewMode = true;
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);

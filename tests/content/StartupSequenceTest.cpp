@@ -68,9 +68,7 @@ TEST_F(StartupSequenceTest, FreshStartLogsSixEntriesOnOneLineAndLoadsEverything)
     EXPECT_EQ(log(), kEntry1 + kEntry3 + kEntry4 + kEntry5 + kEntry6 + kEntry10);
     EXPECT_EQ(state.strStartupLog, log());
 
-    state.bReviewMode = true;
     EXPECT_TRUE(startup.loadQuestionBank());
-    EXPECT_FALSE(state.bReviewMode);
     EXPECT_TRUE(state.contentStore.getQuestionXML("Trial Test"));
     EXPECT_TRUE(startup.takeNotices().empty());
     EXPECT_EQ(log(), kEntry1 + kEntry3 + kEntry4 + kEntry5 + kEntry6 + kEntry10);

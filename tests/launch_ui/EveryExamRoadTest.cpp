@@ -353,7 +353,7 @@ class BundledExamRoad : public ExamRoadTest {
     // The correct answers of a choice or fill-in item as the program scores them: the item's own
     // for the Trial exam, the answer bank's for the others.
     std::vector<std::string> correctAnswers(pugi::xml_node item) const {
-        if (launch.answersInItems) return varequalTexts(item);
+        if (launch.answers == AnswerSource::Items) return varequalTexts(item);
         std::vector<std::string> answers;
         for (const std::optional<std::string>& answer :
              bankAnswers(*app, item.attribute("ident").value())) {

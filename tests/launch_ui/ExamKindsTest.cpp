@@ -30,7 +30,7 @@ struct KindCase {
     const char* firstIdent;  // the exam's first question
     const char* bankFrom;    // item whose bank entry the first question gets
     const char* answer;      // option the candidate picks: right by the source that counts
-    bool answersInItems;
+    AnswerSource answers;
 };
 
 class ExamKindTest : public ExamRoadTest, public ::testing::WithParamInterface<KindCase> {};
@@ -48,7 +48,7 @@ TEST_P(ExamKindTest, StartsWithItsInstructionsAndScoresFromItsSourceOfAnswers) {
     EXPECT_EQ(inFront()->windowTitle(), c.caption);
     EXPECT_EQ(inFront()->findChild<QLabel*>("Label4")->text(),
               QString::fromLatin1(c.examType) + "    ");
-    EXPECT_EQ(app->bAnswersInItems, c.answersInItems);
+    EXPECT_EQ(shownAnswers(), c.answers);
     EXPECT_EQ(app->strTestType, c.examType);
     EXPECT_FALSE(itemEnabled("mnuMockTest"));
 
@@ -64,11 +64,12 @@ TEST_P(ExamKindTest, StartsWithItsInstructionsAndScoresFromItsSourceOfAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ExamKindTest,
-    ::testing::Values(
-        KindCase{"optTrial", "Trial", "Trial Exam", "Trial Test", "1001", "2001", "opt(1)", true},
-        KindCase{"optDiagnostic", "Diagnostic", "Diagnostic Exam", "Diagnostic Test", "2001",
-                 "4001", "opt(1)", false},
-        KindCase{"optFinal", "Final", "Final Exam", "Final Test", "4001", "2001", "opt(0)", false}),
+    ::testing::Values(KindCase{"optTrial", "Trial", "Trial Exam", "Trial Test", "1001", "2001",
+                               "opt(1)", AnswerSource::Items},
+                      KindCase{"optDiagnostic", "Diagnostic", "Diagnostic Exam", "Diagnostic Test",
+                               "2001", "4001", "opt(1)", AnswerSource::AnswerBank},
+                      KindCase{"optFinal", "Final", "Final Exam", "Final Test", "4001", "2001",
+                               "opt(0)", AnswerSource::AnswerBank}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.kindKey); });
 
 struct CancelCase {

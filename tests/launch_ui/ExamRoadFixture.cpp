@@ -23,6 +23,7 @@
 #include "reports/ui/frmReport.h"
 #include "support/RecordingScreenshots.h"
 #include "support/SampleContent.h"
+#include "testing/ui/RunnerWindow.h"
 #include "testing/ui/frmInstructions.h"
 #include "util/TextFile.h"
 
@@ -170,6 +171,13 @@ QWidget* ExamRoadTest::inFront() const {
 }
 
 QString ExamRoadTest::inFrontName() const { return inFront()->objectName(); }
+
+AnswerSource ExamRoadTest::shownAnswers() const {
+    const auto* runner = qobject_cast<RunnerWindow*>(inFront());
+    const clsQuestion* shown = runner ? runner->shownQuestion() : nullptr;
+    if (!shown) ADD_FAILURE() << "no question in front";
+    return shown ? shown->mode().answers : AnswerSource::AnswerBank;
+}
 
 QAction* ExamRoadTest::item(const char* name) const {
     auto* found = main().findChild<QAction*>(QLatin1String(name));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/AppState.h"
+#include "questions/QuestionMode.h"
 #include "app/ui/ApplicationStart.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempAppFolder.h"
@@ -87,6 +88,8 @@ class ExamRoadTest : public ::testing::Test {
     // The child window in front of the main window.
     QWidget* inFront() const;
     QString inFrontName() const;
+    // Where the question the runner or quiz in front shows reads its correct answers.
+    AnswerSource shownAnswers() const;
     QAction* item(const char* name) const;
     bool itemEnabled(const char* name) const;
 

@@ -35,7 +35,7 @@ TEST_F(ExamRoadTest, PracticeExamFromTheStartPageToItsSavedReport) {
     EXPECT_EQ(runner->findChild<QLabel*>("Label4")->text(), "Practice Test 2    ");
     EXPECT_EQ(text("Label6"), "Question 1 of 12");
     EXPECT_EQ(app->strTestType, "Practice Test 2");
-    EXPECT_FALSE(app->bAnswersInItems);
+    EXPECT_EQ(shownAnswers(), AnswerSource::AnswerBank);
     for (const char* name : {"mnuFile", "mnuMockTest", "mnuOverall", "mnuTips"}) {
         EXPECT_FALSE(itemEnabled(name)) << name;
     }

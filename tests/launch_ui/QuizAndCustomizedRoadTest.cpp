@@ -54,7 +54,7 @@ TEST_F(ExamRoadTest, QuizFromTheStartPageRunsToItsReport) {
     choose(QStringLiteral("optQuiz"));
     pressStart();
     ASSERT_EQ(inFrontName(), "frmQuiz");
-    EXPECT_TRUE(app->bAnswersInItems);
+    EXPECT_EQ(shownAnswers(), AnswerSource::Items);
     EXPECT_EQ(text("Label6"), "Question 1 of 4");
     EXPECT_FALSE(itemEnabled("mnuMockTest"));
     EXPECT_FALSE(itemEnabled("mnuOverall"));
@@ -110,7 +110,7 @@ TEST_F(ExamRoadTest, CustomizedExamFromTheStartPageRunsToItsReport) {
     pressStart();
     ASSERT_EQ(inFrontName(), "frmQuestion");
     EXPECT_EQ(app->strTestType, "Customized Test");
-    EXPECT_FALSE(app->bAnswersInItems);
+    EXPECT_EQ(shownAnswers(), AnswerSource::AnswerBank);
     EXPECT_EQ(inFront()->windowTitle(), "Customized Exam");
     EXPECT_EQ(text("Label6"), "Question 1 of 3");
 

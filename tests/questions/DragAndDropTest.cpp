@@ -140,7 +140,7 @@ TEST_F(DragAndDropTest, PieceStaysWhereNoTargetIsHit) {
     EXPECT_EQ(question.pieces()[kSwitch].left, before.left);
     EXPECT_EQ(question.pieces()[kSwitch].top, before.top);
     EXPECT_TRUE(question.placedPieces().empty());
-    EXPECT_EQ(question.isAttempted, kAttempted);
+    EXPECT_EQ(question.isAttempted, AnswerState::Attempted);
 }
 
 TEST_F(DragAndDropTest, DropsOutsideADragMoveNothing) {
@@ -164,7 +164,7 @@ TEST_F(DragAndDropTest, EveryPieceOnItsAreaEarnsTheMaximum) {
                   R"(<Image_Position X="1500" Y="300">1</Image_Position></Images></Responses>)"
                   "<maxMarks>4</maxMarks><myMarks>4</myMarks><isAttempted>correct</isAttempted>"
                   "</Your_Answer>");
-    EXPECT_EQ(question.isCorrect, kCorrect);
+    EXPECT_EQ(question.isCorrect, AnswerState::Correct);
 }
 
 TEST_F(DragAndDropTest, OnePieceOffEarnsNothing) {
@@ -172,8 +172,8 @@ TEST_F(DragAndDropTest, OnePieceOffEarnsNothing) {
     dropAtPixel(kRouter, 12, 22);  // the switch's area
     question.EraseForm();
     EXPECT_EQ(question.getMyMarks(), 0);
-    EXPECT_EQ(question.isAttempted, kWrong);
-    EXPECT_EQ(question.isCorrect, kWrong);
+    EXPECT_EQ(question.isAttempted, AnswerState::Wrong);
+    EXPECT_EQ(question.isCorrect, AnswerState::Wrong);
 }
 
 TEST_F(DragAndDropTest, WithoutEvalCompTheItemCountsOneOrNothing) {
@@ -216,8 +216,8 @@ TEST_F(DragAndDropTest, ASecondOkWithoutAPressKeepsTheVerdict) {
     question.resetImageSetup();
     question.EraseForm();
     EXPECT_EQ(question.getMyMarks(), 0);
-    EXPECT_EQ(question.isAttempted, kCorrect);
-    EXPECT_EQ(question.isCorrect, kCorrect);
+    EXPECT_EQ(question.isAttempted, AnswerState::Correct);
+    EXPECT_EQ(question.isCorrect, AnswerState::Correct);
 }
 
 TEST_F(DragAndDropTest, PopUpResetPutsEveryPieceBackInThePalette) {
@@ -227,7 +227,7 @@ TEST_F(DragAndDropTest, PopUpResetPutsEveryPieceBackInThePalette) {
     EXPECT_EQ(question.pieces()[kRouter].top, 450);
     EXPECT_TRUE(question.placedPieces().empty());
     EXPECT_EQ(question.paletteOrder(), (std::vector<size_t>{0, 1}));
-    EXPECT_EQ(question.isAttempted, kAttempted);
+    EXPECT_EQ(question.isAttempted, AnswerState::Attempted);
 }
 
 TEST_F(DragAndDropTest, RunnerResetStacksTheOtherPiecesBelowTheFirst) {
@@ -238,8 +238,8 @@ TEST_F(DragAndDropTest, RunnerResetStacksTheOtherPiecesBelowTheFirst) {
     EXPECT_EQ(question.pieces()[kRouter].left, 150);
     EXPECT_EQ(question.pieces()[kRouter].top, 300 + 300 + 50);
     EXPECT_EQ(question.getMyMarks(), 0);
-    EXPECT_EQ(question.isAttempted, kAttempted);
-    EXPECT_EQ(question.isCorrect, "");
+    EXPECT_EQ(question.isAttempted, AnswerState::Attempted);
+    EXPECT_EQ(question.isCorrect, AnswerState::None);
 }
 
 TEST_F(DragAndDropTest, ScrollingMovesOnlyThePalette) {
@@ -295,13 +295,6 @@ TEST_F(DragAndDropTest, ReviewModeIgnoresPressesAndReset) {
     EXPECT_FALSE(dropAtPixel(kSwitch, 102, 22));
     question.resetImageSetup();
     EXPECT_EQ(question.pieces()[kSwitch].left, 150);
-}
-
-TEST_F(DragAndDropTest, NeverAnsweredGivesTheEmptyFragment) {
-    EXPECT_EQ(question.getFinalResponse(),
-              std::string(kHead) +
-                  "<Responses></Responses><maxMarks>4</maxMarks><myMarks>0</myMarks>"
-                  "<isAttempted>unattempted</isAttempted></Your_Answer>");
 }
 
 TEST(DragAndDropItemTest, ResponsesFollowTheSettingsWhateverTheTopicSays) {

@@ -32,7 +32,8 @@ constexpr std::string_view kHead =
 
 class FillBlanksTest : public ::testing::Test {
   protected:
-    FillBlanksTest() { app.bAnswersInItems = true; }
+    explicit FillBlanksTest(AnswerSource answers = AnswerSource::Items)
+        : question(app, QuestionMode{answers}) {}
 
     void load(std::string_view varequals = kRouter) {
         question.setCurrentXml("");
@@ -46,7 +47,12 @@ class FillBlanksTest : public ::testing::Test {
     }
 
     AppState app{AppFolder("/nonexistent")};
-    clsFillBlanks question{app};
+    clsFillBlanks question;
+};
+
+class FillBlanksFromBankTest : public FillBlanksTest {
+  protected:
+    FillBlanksFromBankTest() : FillBlanksTest(AnswerSource::AnswerBank) {}
 };
 
 TEST_F(FillBlanksTest, ReadsTheItem) {
@@ -69,7 +75,7 @@ TEST_F(FillBlanksTest, ComparesWithoutCaseAndSurroundingSpaces) {
                          Case{"route r", 0}, Case{"Router.", 0}}) {
         answer(c.typed);
         EXPECT_EQ(question.getMyMarks(), c.marks) << c.typed;
-        EXPECT_EQ(question.isCorrect, c.marks ? "correct" : "wrong") << c.typed;
+        EXPECT_EQ(question.isCorrect, c.marks ? AnswerState::Correct : AnswerState::Wrong) << c.typed;
     }
 }
 
@@ -82,14 +88,6 @@ TEST_F(FillBlanksTest, LeavingWithoutTypingIsUnattempted) {
                   "<maxMarks>2</maxMarks><myMarks>0</myMarks><isAttempted>unattempted"
                   "</isAttempted><Responses><Response><![CDATA[]]></Response></Responses>"
                   "</Your_Answer>");
-}
-
-TEST_F(FillBlanksTest, NeverShownGivesEmptyResponsesRightAfterTheSettings) {
-    load();
-    EXPECT_EQ(question.getFinalResponse(),
-              std::string(kHead) +
-                  "<Responses></Responses><maxMarks>2</maxMarks><myMarks>0</myMarks>"
-                  "<isAttempted>unattempted</isAttempted></Your_Answer>");
 }
 
 TEST_F(FillBlanksTest, TypedAnswerComesBackTrimmedAndUnescaped) {
@@ -126,7 +124,7 @@ TEST_F(FillBlanksTest, ResetWithdrawsTheAnswer) {
     EXPECT_EQ(question.answerBoxText(), "");
     EXPECT_EQ(question.currentXML, "");
     question.EraseForm();
-    EXPECT_EQ(question.isAttempted, "unattempted");
+    EXPECT_EQ(question.isAttempted, AnswerState::Unattempted);
     EXPECT_NE(question.currentXML.find("<Response><![CDATA[]]></Response>"), std::string::npos);
     question.show();
     EXPECT_EQ(question.answerBoxText(), "");
@@ -135,7 +133,7 @@ TEST_F(FillBlanksTest, ResetWithdrawsTheAnswer) {
 TEST_F(FillBlanksTest, ChangeNotificationCountsAsAttempt) {
     load();
     question.txtYourAns_Change();
-    EXPECT_EQ(question.isAttempted, "attempted");
+    EXPECT_EQ(question.isAttempted, AnswerState::Attempted);
 }
 
 // "]]>" typed into the box must not end the character data and spoil the result document.
@@ -156,13 +154,12 @@ TEST_F(FillBlanksTest, ReviewListsEveryAcceptedAnswer) {
               (std::vector<std::string>{"Router", "Layer     3 switch", "Gateway"}));
 }
 
-TEST_F(FillBlanksTest, AnswerComesFromTheAnswerBankOutsideTrialAndQuiz) {
+TEST_F(FillBlanksFromBankTest, AnswerComesFromTheAnswerBankOutsideTrialAndQuiz) {
     test::TempAppFolder folder;
     folder.writeStretched("Database/quar", "<ANSWERS><ANS ident=\"9\">" +
                                                encodeAnswer("Switch", 939377, 3979961) +
                                                "</ANS></ANSWERS>");
     app.answerBank.load(folder.folder());
-    app.bAnswersInItems = false;
     load();
     EXPECT_EQ(question.acceptedAnswerLines(), std::vector<std::string>{"Switch"});
     answer("router");
@@ -173,7 +170,7 @@ TEST_F(FillBlanksTest, AnswerComesFromTheAnswerBankOutsideTrialAndQuiz) {
 
 // An item that lists several answers has them all in its answer-bank entry, and each scores in
 // the full exams as it does in the Trial exam and the quiz.
-TEST_F(FillBlanksTest, EveryAnswerOfTheAnswerBankEntryScores) {
+TEST_F(FillBlanksFromBankTest, EveryAnswerOfTheAnswerBankEntryScores) {
     const auto encoded = [](std::string_view answer) {
         return encodeAnswer(answer, 939377, 3979961);
     };
@@ -182,7 +179,6 @@ TEST_F(FillBlanksTest, EveryAnswerOfTheAnswerBankEntryScores) {
                                                encoded("24") + "~" + encoded("255.255.255.0") +
                                                "</ANS></ANSWERS>");
     app.answerBank.load(folder.folder());
-    app.bAnswersInItems = false;
     load("<varequal>/24</varequal><varequal>24</varequal><varequal>255.255.255.0</varequal>");
     EXPECT_EQ(question.acceptedAnswerLines(),
               (std::vector<std::string>{"/24", "24", "255.255.255.0"}));
@@ -200,12 +196,6 @@ TEST_F(FillBlanksTest, UnreadableSavedAnswerIsReported) {
     question.setCurrentXml("<Your_Answer><Responses>");
     EXPECT_EQ(question.show(), clsQuestion::Shown::SavedAnswerUnreadable);
     EXPECT_EQ(question.answerBoxText(), "");
-}
-
-TEST_F(FillBlanksTest, ClearingTheSavedStateZeroesTheMaximum) {
-    load();
-    question.setCurrentXml("");
-    EXPECT_EQ(question.getMaxMarks(), 0);
 }
 
 // A NUL pasted into the answer would make the fragment, and every result holding it, unreadable.

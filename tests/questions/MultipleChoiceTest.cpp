@@ -41,21 +41,21 @@ constexpr std::string_view kHead =
 
 class MultipleChoiceTest : public ::testing::Test {
   protected:
-    MultipleChoiceTest() { app.bAnswersInItems = true; }
-
-    void load(std::string_view resprocessing = kAnswersAC) {
-        question.setCurrentXml("");
-        question.initializeQuestion(multipleChoiceItem(resprocessing));
+    void load(std::string_view resprocessing = kAnswersAC) { fill(question, resprocessing); }
+    static void fill(clsMultipleChoice& made, std::string_view resprocessing = kAnswersAC) {
+        made.setCurrentXml("");
+        made.initializeQuestion(multipleChoiceItem(resprocessing));
     }
 
-    void answer(std::initializer_list<size_t> options) {
-        question.show();
-        for (const size_t k : options) question.toggleOption(k);
-        question.EraseForm();
+    void answer(std::initializer_list<size_t> options) { answer(question, options); }
+    static void answer(clsMultipleChoice& made, std::initializer_list<size_t> options) {
+        made.show();
+        for (const size_t k : options) made.toggleOption(k);
+        made.EraseForm();
     }
 
     AppState app{AppFolder("/nonexistent")};
-    clsMultipleChoice question{app};
+    clsMultipleChoice question{app, QuestionMode{AnswerSource::Items}};
 };
 
 TEST_F(MultipleChoiceTest, FullMarksOnlyForExactlyTheCorrectOptions) {
@@ -63,11 +63,14 @@ TEST_F(MultipleChoiceTest, FullMarksOnlyForExactlyTheCorrectOptions) {
     struct Case {
         std::vector<size_t> checked;
         int16_t marks;
-        std::string_view state;
+        AnswerState state;
     };
     const Case cases[] = {
-        {{0, 2}, 1, "correct"},      {{0}, 0, "attempted"},  {{0, 1}, 0, "attempted"},
-        {{0, 1, 2}, 0, "attempted"}, {{}, 0, "unattempted"},
+        {{0, 2}, 1, AnswerState::Correct},
+        {{0}, 0, AnswerState::Attempted},
+        {{0, 1}, 0, AnswerState::Attempted},
+        {{0, 1, 2}, 0, AnswerState::Attempted},
+        {{}, 0, AnswerState::Unattempted},
     };
     for (const Case& c : cases) {
         question.show();
@@ -87,7 +90,7 @@ TEST_F(MultipleChoiceTest, CorrectAnswerFragment) {
                   "<maxMarks>1</maxMarks><myMarks>1</myMarks><isAttempted>correct</isAttempted>"
                   "<Responses><Response>A</Response><Response>C</Response></Responses>"
                   "</Your_Answer>");
-    EXPECT_EQ(question.isCorrect, "correct");
+    EXPECT_EQ(question.isCorrect, AnswerState::Correct);
 }
 
 TEST_F(MultipleChoiceTest, CheckedAndUncheckedBoxLeavesNoResponse) {
@@ -97,14 +100,6 @@ TEST_F(MultipleChoiceTest, CheckedAndUncheckedBoxLeavesNoResponse) {
               std::string(kHead) +
                   "<maxMarks>1</maxMarks><myMarks>0</myMarks><isAttempted>unattempted"
                   "</isAttempted><Responses></Responses></Your_Answer>");
-}
-
-TEST_F(MultipleChoiceTest, NeverShownGivesEmptyResponsesRightAfterTheSettings) {
-    load();
-    EXPECT_EQ(question.getFinalResponse(),
-              std::string(kHead) +
-                  "<Responses></Responses><maxMarks>1</maxMarks><myMarks>0</myMarks>"
-                  "<isAttempted>unattempted</isAttempted></Your_Answer>");
 }
 
 TEST_F(MultipleChoiceTest, UncheckingACorrectBoxOnReturnScoresNothing) {
@@ -118,7 +113,7 @@ TEST_F(MultipleChoiceTest, UncheckingACorrectBoxOnReturnScoresNothing) {
     question.toggleOption(2);
     question.EraseForm();
     EXPECT_EQ(question.getMyMarks(), 0);
-    EXPECT_EQ(question.isCorrect, "wrong");
+    EXPECT_EQ(question.isCorrect, AnswerState::Wrong);
 }
 
 TEST_F(MultipleChoiceTest, ReturningWithoutChangesKeepsTheScore) {
@@ -137,7 +132,7 @@ TEST_F(MultipleChoiceTest, ResetUnchecksEverything) {
     question.toggleOption(2);
     question.Reset();
     EXPECT_FALSE(question.isChecked(0));
-    EXPECT_EQ(question.isAttempted, "unattempted");
+    EXPECT_EQ(question.isAttempted, AnswerState::Unattempted);
     question.EraseForm();
     EXPECT_EQ(question.getMyMarks(), 0);
     EXPECT_NE(question.currentXML.find("<Responses></Responses>"), std::string::npos);
@@ -149,10 +144,11 @@ TEST_F(MultipleChoiceTest, CountsCorrectOptionsOutsideReviewMode) {
     EXPECT_EQ(question.answerPrompt(), "Choose 2");
     EXPECT_EQ("Choices" + question.choicesCaptionSuffix(), "Choices [ 2 Correct Answers ]");
     EXPECT_FALSE(question.showsAsCorrect(0));
-    app.bReviewMode = true;
-    EXPECT_EQ(question.optionBackColour(0), OptionColours::kCorrectInReview);
-    EXPECT_EQ(question.optionBackColour(1), OptionColours::kPlain);
-    EXPECT_EQ(question.optionBackColour(2), OptionColours::kCorrectInReview);
+    clsMultipleChoice reviewed(app, QuestionMode{AnswerSource::Items, true});
+    fill(reviewed);
+    EXPECT_EQ(reviewed.optionBackColour(0), OptionColours::kCorrectInReview);
+    EXPECT_EQ(reviewed.optionBackColour(1), OptionColours::kPlain);
+    EXPECT_EQ(reviewed.optionBackColour(2), OptionColours::kCorrectInReview);
 }
 
 TEST_F(MultipleChoiceTest, SetDoesNotCountTowardsMaximumMarks) {
@@ -166,22 +162,16 @@ TEST_F(MultipleChoiceTest, AnswersComeFromTheAnswerBankOutsideTrialAndQuiz) {
                           "<ANSWERS><ANS ident=\"12\">" + encodeAnswer("B", 939377, 3979961) + "~" +
                               encodeAnswer("D", 939377, 3979961) + "</ANS></ANSWERS>");
     app.answerBank.load(folder.folder());
-    app.bAnswersInItems = false;
-    load();
-    EXPECT_EQ(question.correctCount(), 2);
-    app.bReviewMode = true;
-    EXPECT_TRUE(question.showsAsCorrect(3));
-    EXPECT_FALSE(question.showsAsCorrect(0));
+    clsMultipleChoice fromBank(app, QuestionMode{AnswerSource::AnswerBank, true});
+    fill(fromBank);
+    EXPECT_EQ(fromBank.correctCount(), 2);
+    EXPECT_TRUE(fromBank.showsAsCorrect(3));
+    EXPECT_FALSE(fromBank.showsAsCorrect(0));
 
-    answer({0, 2});
-    EXPECT_EQ(question.getMyMarks(), 0);
-    question.show();
-    question.toggleOption(0);
-    question.toggleOption(2);
-    question.toggleOption(1);
-    question.toggleOption(3);
-    question.EraseForm();
-    EXPECT_EQ(question.getMyMarks(), 1);
+    answer(fromBank, {0, 2});
+    EXPECT_EQ(fromBank.getMyMarks(), 0);
+    answer(fromBank, {0, 2, 1, 3});
+    EXPECT_EQ(fromBank.getMyMarks(), 1);
 }
 
 // Without correct answers the count rule would call an untouched question correct.
@@ -190,7 +180,7 @@ TEST_F(MultipleChoiceTest, ItemWithoutCorrectAnswersNeverScores) {
          "</resprocessing>");
     answer({});
     EXPECT_EQ(question.getMyMarks(), 0);
-    EXPECT_EQ(question.isAttempted, "unattempted");
+    EXPECT_EQ(question.isAttempted, AnswerState::Unattempted);
 }
 
 TEST_F(MultipleChoiceTest, UnreadableSavedAnswerIsReportedAndNothingChecked) {

@@ -49,7 +49,7 @@ pugi::xml_node parsed(pugi::xml_document& doc, const std::string& xml) {
 std::string qeFiveSuffix(const AppState& app, const std::string& xml) {
     pugi::xml_document doc;
     try {
-        createQuestion(app, parsed(doc, xml));
+        createQuestion(app, parsed(doc, xml), QuestionMode{});
     } catch (const ContentError& error) {
         EXPECT_EQ(error.messageCode(), "qe5");
         return error.text();
@@ -61,9 +61,11 @@ std::string qeFiveSuffix(const AppState& app, const std::string& xml) {
 class QuestionFactoryTest : public ::testing::Test {
   protected:
     AppState app{AppFolder("/nonexistent")};
+    // Not the default mode, so a question that loses it on the way shows.
+    const QuestionMode mode{AnswerSource::Items, true};
 };
 
-TEST_F(QuestionFactoryTest, EachTypeMakesItsClass) {
+TEST_F(QuestionFactoryTest, EachTypeMakesItsClassInTheModeAsked) {
     struct Case {
         std::string_view type;
         std::type_index kind;
@@ -79,19 +81,21 @@ TEST_F(QuestionFactoryTest, EachTypeMakesItsClass) {
     };
     for (const Case& c : cases) {
         pugi::xml_document doc;
-        const auto question = createQuestion(app, parsed(doc, readableItem("3", c.type)));
+        const auto question = createQuestion(app, parsed(doc, readableItem("3", c.type)), mode);
         ASSERT_NE(question, nullptr) << c.type;
         EXPECT_EQ(std::type_index(typeid(*question)), c.kind) << c.type;
+        EXPECT_EQ(question->mode(), mode) << c.type;
     }
 }
 
 TEST_F(QuestionFactoryTest, CreatedQuestionIsFilledFromItsItem) {
     pugi::xml_document doc;
-    const auto question = createQuestion(app, parsed(doc, item("44", "Single Choice", "WAN")));
+    const auto question =
+        createQuestion(app, parsed(doc, item("44", "Single Choice", "WAN")), mode);
     EXPECT_EQ(question->qid(), "44");
     EXPECT_EQ(question->topic, "WAN");
     EXPECT_EQ(question->getMaxMarks(), 1);
-    EXPECT_EQ(question->isAttempted, "unattempted");
+    EXPECT_EQ(question->isAttempted, AnswerState::Unattempted);
     EXPECT_EQ(question->currentXML, "");
 }
 
@@ -108,12 +112,13 @@ TEST_F(QuestionFactoryTest, QuestionListFollowsTheFile) {
     const pugi::xml_node assessment = parsed(
         doc, R"(<assessment title="Trial Test">)" + item("5", "Single Choice") + "<section/>" +
                  item("2", "HOT SPOT") + readableItem("9", "CCNA Network") + "</assessment>");
-    const auto questions = buildQuestionList(app, assessment);
+    const auto questions = buildQuestionList(app, assessment, mode);
     ASSERT_EQ(questions.size(), 3u);
     EXPECT_NE(dynamic_cast<clsSingleChoice*>(questions[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<clsRedHot*>(questions[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<clsSimulation*>(questions[2].get()), nullptr);
     EXPECT_EQ(questions[0]->qid(), "5");
+    for (const auto& question : questions) EXPECT_EQ(question->mode(), mode);
 }
 
 // A simulation its class cannot read would count as a question nobody can answer.
@@ -124,7 +129,7 @@ TEST_F(QuestionFactoryTest, UnreadableSimulationIsRefusedAsCorrupted) {
     for (const std::string& xml : {item("8", "CCNA Network"), withoutHost}) {
         pugi::xml_document doc;
         try {
-            createQuestion(app, parsed(doc, xml));
+            createQuestion(app, parsed(doc, xml), mode);
             ADD_FAILURE() << "no error for " << xml;
         } catch (const ContentError& error) {
             EXPECT_EQ(error.messageCode(), "");
@@ -137,7 +142,7 @@ TEST_F(QuestionFactoryTest, OneUnknownTypeStopsTheList) {
     pugi::xml_document doc;
     const pugi::xml_node assessment = parsed(doc, "<assessment>" + item("5", "Single Choice") +
                                                       item("6", "Case Study") + "</assessment>");
-    EXPECT_THROW(buildQuestionList(app, assessment), ContentError);
+    EXPECT_THROW(buildQuestionList(app, assessment, mode), ContentError);
 }
 
 class BankLookupTest : public QuestionFactoryTest {
@@ -169,25 +174,27 @@ TEST_F(BankLookupTest, ReviewFindsTheItemWhereTheExamTypeSaysItIs) {
                      item("12", "Single Choice", "Diagnostic") + "</assessment>" +
                      R"(<assessment title="Trial Test">)" + item("12", "Fill In Blanks", "Trial") +
                      "</assessment>");
-    EXPECT_EQ(getQuestionObject(app, "Practice Test 2", 12)->topic, "Diagnostic");
-    EXPECT_EQ(getQuestionObject(app, "Trial Test", 12)->topic, "Trial");
-    EXPECT_EQ(getQuestionObject(app, "Trial Test", 13), nullptr);
+    EXPECT_EQ(getQuestionObject(app, "Practice Test 2", 12, mode)->topic, "Diagnostic");
+    EXPECT_EQ(getQuestionObject(app, "Trial Test", 12, mode)->topic, "Trial");
+    EXPECT_EQ(getQuestionObject(app, "Trial Test", 12, mode)->mode(), mode);
+    EXPECT_EQ(getQuestionObject(app, "Trial Test", 13, mode), nullptr);
 }
 
 TEST_F(BankLookupTest, QuizCollectsAnObjectiveOrAllInFileOrder) {
     loadQuiz(item("3", "Single Choice", "LAN") + item("1", "Fill In Blanks", "WAN") +
              item("2", "Multiple Choice", "LAN"));
-    EXPECT_EQ(qids(setQuestions(app, "All")), (std::vector<std::string>{"3", "1", "2"}));
-    EXPECT_EQ(qids(setQuestions(app, "LAN")), (std::vector<std::string>{"3", "2"}));
-    EXPECT_NE(dynamic_cast<clsFillBlanks*>(getQuizQuestionObject(app, "", 1).get()), nullptr);
-    EXPECT_EQ(getQuizQuestionObject(app, "", 4), nullptr);
+    EXPECT_EQ(qids(setQuestions(app, "All", mode)), (std::vector<std::string>{"3", "1", "2"}));
+    EXPECT_EQ(qids(setQuestions(app, "LAN", mode)), (std::vector<std::string>{"3", "2"}));
+    EXPECT_NE(dynamic_cast<clsFillBlanks*>(getQuizQuestionObject(app, "", 1, mode).get()), nullptr);
+    EXPECT_EQ(getQuizQuestionObject(app, "", 4, mode), nullptr);
+    for (const auto& question : setQuestions(app, "All", mode)) EXPECT_EQ(question->mode(), mode);
 }
 
 TEST_F(BankLookupTest, QuizIdentifierMustNameItsItemAsA16BitNumber) {
     for (const std::string_view ident : {"abc", "40000", "12a", "012", ""}) {
         loadQuiz(item(ident, "Single Choice"));
         try {
-            setQuestions(app, "All");
+            setQuestions(app, "All", mode);
             ADD_FAILURE() << "no error for identifier \"" << ident << "\"";
         } catch (const ContentError& error) {
             EXPECT_EQ(error.messageCode(), "");

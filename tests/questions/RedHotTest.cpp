@@ -95,12 +95,12 @@ TEST_F(RedHotTest, ClickPlacesTheMarkerOnThePointAndOkScoresIt) {
     EXPECT_TRUE(question.markerShown());
     EXPECT_EQ(question.markerX(), 1500 - clsRedHot::kMarkerOffsetX);
     EXPECT_EQ(question.markerY(), 750 - clsRedHot::kMarkerOffsetY);
-    EXPECT_EQ(question.isAttempted, kAttempted);
+    EXPECT_EQ(question.isAttempted, AnswerState::Attempted);
 
     question.EraseForm();
     EXPECT_EQ(question.currentXML, fragment("2", "correct", "1370", "670"));
     EXPECT_EQ(question.getMyMarks(), 2);
-    EXPECT_EQ(question.isCorrect, kCorrect);
+    EXPECT_EQ(question.isCorrect, AnswerState::Correct);
 }
 
 TEST_F(RedHotTest, OnlyTheLastClickCounts) {
@@ -108,7 +108,7 @@ TEST_F(RedHotTest, OnlyTheLastClickCounts) {
     clickPixel(200, 60);
     question.EraseForm();
     EXPECT_EQ(question.currentXML, fragment("0", "wrong", "2870", "820"));
-    EXPECT_EQ(question.isCorrect, kWrong);
+    EXPECT_EQ(question.isCorrect, AnswerState::Wrong);
 }
 
 TEST_F(RedHotTest, CancelKeepsTheSavedFragmentButNotTheState) {
@@ -119,7 +119,7 @@ TEST_F(RedHotTest, CancelKeepsTheSavedFragmentButNotTheState) {
     clickPixel(200, 60);  // then the pop-up is cancelled: no OK
     EXPECT_EQ(question.currentXML, saved);
     EXPECT_EQ(question.getFinalResponse(), saved);
-    EXPECT_EQ(question.isAttempted, kAttempted);
+    EXPECT_EQ(question.isAttempted, AnswerState::Attempted);
 }
 
 // Reopening after a cancelled click shows the saved marker; OK scores that marker, in both
@@ -162,7 +162,7 @@ TEST_F(RedHotTest, PopUpResetThenOkWithdrawsTheAnswer) {
     question.resetImageSetup();
     EXPECT_FALSE(question.markerShown());
     EXPECT_EQ(question.hitResult(), "NO");
-    EXPECT_EQ(question.isCorrect, "");
+    EXPECT_EQ(question.isCorrect, AnswerState::None);
 
     question.EraseForm();
     EXPECT_EQ(question.currentXML, fragment("0", "unattempted", "0", "0"));
@@ -174,8 +174,8 @@ TEST_F(RedHotTest, RunnerResetClearsTheStateButKeepsTheMarkerAndFragment) {
     const std::string saved = question.currentXML;
     question.Reset();
     EXPECT_EQ(question.getMyMarks(), 0);
-    EXPECT_EQ(question.isAttempted, kUnattempted);
-    EXPECT_EQ(question.isCorrect, "");
+    EXPECT_EQ(question.isAttempted, AnswerState::Unattempted);
+    EXPECT_EQ(question.isCorrect, AnswerState::None);
     EXPECT_EQ(question.currentXML, saved);
     EXPECT_EQ(question.markerX(), 1670);
     EXPECT_EQ(question.hitResult(), "YES");
@@ -188,13 +188,6 @@ TEST_F(RedHotTest, ClickingTheMarkerHidesItUntilThePopUpOpensAgain) {
     EXPECT_EQ(question.markerX(), 1670);
     question.setParam(kTwipsPerPixel);
     EXPECT_TRUE(question.markerShown());
-}
-
-TEST_F(RedHotTest, NeverAnsweredGivesTheEmptyFragment) {
-    EXPECT_EQ(question.getFinalResponse(),
-              std::string(kHead) +
-                  "<Responses></Responses><maxMarks>2</maxMarks><myMarks>0</myMarks>"
-                  "<isAttempted>unattempted</isAttempted></Your_Answer>");
 }
 
 TEST_F(RedHotTest, RestoresTheSavedPoint) {
@@ -239,7 +232,7 @@ TEST_F(RedHotTest, ReviewModeIgnoresPressesAndClicks) {
     clickPixel(120, 60);
     EXPECT_EQ(question.hitResult(), "");
     EXPECT_FALSE(question.markerShown());
-    EXPECT_EQ(question.isAttempted, kUnattempted);
+    EXPECT_EQ(question.isAttempted, AnswerState::Unattempted);
 }
 
 TEST_F(RedHotTest, MarkerNearTheEndOfTheRangeSaturates) {

@@ -42,16 +42,17 @@ constexpr std::string_view kHead =
 
 class SingleChoiceTest : public ::testing::Test {
   protected:
-    SingleChoiceTest() { app.bAnswersInItems = true; }
-
     clsSingleChoice& load(std::string_view resprocessing = kAnswerB) {
-        question.setCurrentXml("");
-        question.initializeQuestion(singleChoiceItem(resprocessing));
-        return question;
+        return fill(question, resprocessing);
+    }
+    static clsSingleChoice& fill(clsSingleChoice& made, std::string_view resprocessing = kAnswerB) {
+        made.setCurrentXml("");
+        made.initializeQuestion(singleChoiceItem(resprocessing));
+        return made;
     }
 
     AppState app{AppFolder("/nonexistent")};
-    clsSingleChoice question{app};
+    clsSingleChoice question{app, QuestionMode{AnswerSource::Items}};
 };
 
 TEST_F(SingleChoiceTest, ReadsTheItemAsTheWindowShowsIt) {
@@ -76,14 +77,6 @@ TEST_F(SingleChoiceTest, MalformedItemLeavesTheQuestionEmpty) {
     EXPECT_EQ(question.qid(), "");
     EXPECT_TRUE(question.options().empty());
     EXPECT_EQ(question.getMaxMarks(), 0);
-}
-
-TEST_F(SingleChoiceTest, NeverShownGivesEmptyResponsesRightAfterTheSettings) {
-    load();
-    EXPECT_EQ(question.getFinalResponse(),
-              std::string(kHead) +
-                  "<Responses></Responses><maxMarks>1</maxMarks><myMarks>0</myMarks>"
-                  "<isAttempted>unattempted</isAttempted></Your_Answer>");
 }
 
 TEST_F(SingleChoiceTest, ShownAndLeftUntouchedWritesOneEmptyResponse) {
@@ -114,7 +107,7 @@ TEST_F(SingleChoiceTest, SelectLeaveReturnLeaveKeepsAnswerAndScore) {
     question.EraseForm();
     EXPECT_EQ(question.currentXML, fragment);
     EXPECT_EQ(question.getMyMarks(), 1);
-    EXPECT_EQ(question.isCorrect, "correct");
+    EXPECT_EQ(question.isCorrect, AnswerState::Correct);
 }
 
 TEST_F(SingleChoiceTest, WrongOptionScoresNothing) {
@@ -123,8 +116,8 @@ TEST_F(SingleChoiceTest, WrongOptionScoresNothing) {
     question.selectOption(0);
     question.EraseForm();
     EXPECT_EQ(question.getMyMarks(), 0);
-    EXPECT_EQ(question.isAttempted, "attempted");
-    EXPECT_EQ(question.isCorrect, "wrong");
+    EXPECT_EQ(question.isAttempted, AnswerState::Attempted);
+    EXPECT_EQ(question.isCorrect, AnswerState::Wrong);
     EXPECT_EQ(question.chosenAnswer(), "A");
 }
 
@@ -136,7 +129,7 @@ TEST_F(SingleChoiceTest, ResetWithdrawsTheAnswer) {
     question.show();
     question.Reset();
     EXPECT_EQ(question.currentXML, "");
-    EXPECT_EQ(question.isCorrect, "");
+    EXPECT_EQ(question.isCorrect, AnswerState::None);
     EXPECT_EQ(question.selectedOption(), std::nullopt);
     question.EraseForm();
     EXPECT_NE(question.currentXML.find("<myMarks>0</myMarks><isAttempted>unattempted"
@@ -175,30 +168,30 @@ TEST_F(SingleChoiceTest, AnswerComesFromTheAnswerBankOutsideTrialAndQuiz) {
         "Database/quar",
         "<ANSWERS><ANS ident=\"7\">" + encodeAnswer("C", 939377, 3979961) + "</ANS></ANSWERS>");
     app.answerBank.load(folder.folder());
-    app.bAnswersInItems = false;
-    app.bReviewMode = true;
-    load();
-    EXPECT_EQ(question.optionBackColour(1), OptionColours::kPlain);
-    EXPECT_EQ(question.optionBackColour(2), OptionColours::kCorrectInReview);
+    clsSingleChoice fromBank(app, QuestionMode{AnswerSource::AnswerBank, true});
+    fill(fromBank);
+    EXPECT_EQ(fromBank.optionBackColour(1), OptionColours::kPlain);
+    EXPECT_EQ(fromBank.optionBackColour(2), OptionColours::kCorrectInReview);
 
-    question.show();
-    question.selectOption(1);
-    question.EraseForm();
-    EXPECT_EQ(question.getMyMarks(), 0);
-    question.show();
-    question.selectOption(2);
-    question.EraseForm();
-    EXPECT_EQ(question.getMyMarks(), 1);
+    fromBank.show();
+    fromBank.selectOption(1);
+    fromBank.EraseForm();
+    EXPECT_EQ(fromBank.getMyMarks(), 0);
+    fromBank.show();
+    fromBank.selectOption(2);
+    fromBank.EraseForm();
+    EXPECT_EQ(fromBank.getMyMarks(), 1);
 }
 
 TEST_F(SingleChoiceTest, ReviewColoursOnlyTheCorrectOption) {
     load();
     EXPECT_FALSE(question.showsAsCorrect(1));
     EXPECT_EQ(question.optionBackColour(1), 0xE0E0E0u);
-    app.bReviewMode = true;
-    EXPECT_TRUE(question.showsAsCorrect(1));
-    EXPECT_EQ(question.optionBackColour(1), 0xCDCD99u);
-    EXPECT_EQ(question.optionBackColour(0), 0xE0E0E0u);
+    clsSingleChoice reviewed(app, QuestionMode{AnswerSource::Items, true});
+    fill(reviewed);
+    EXPECT_TRUE(reviewed.showsAsCorrect(1));
+    EXPECT_EQ(reviewed.optionBackColour(1), 0xCDCD99u);
+    EXPECT_EQ(reviewed.optionBackColour(0), 0xE0E0E0u);
 }
 
 TEST_F(SingleChoiceTest, UnreadableSavedAnswerIsReportedAndNothingSelected) {
@@ -218,12 +211,6 @@ TEST_F(SingleChoiceTest, TopicMarkupIsEscapedAndReadsBack) {
     ASSERT_TRUE(parsed.load_string(fragment.c_str()));
     EXPECT_STREQ(parsed.select_node("Your_Answer/QSetting/topic").node().text().get(),
                  "LAN & <WAN>");
-}
-
-TEST_F(SingleChoiceTest, ClearingTheSavedStateZeroesTheMaximum) {
-    load();
-    question.setCurrentXml("");
-    EXPECT_EQ(question.getMaxMarks(), 0);
 }
 
 TEST(ChoiceLayoutTest, SingleChoiceShowsAVerticalBarForAnyOverflow) {

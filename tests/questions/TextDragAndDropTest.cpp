@@ -107,7 +107,7 @@ TEST_F(TextDragAndDropTest, DropsFillBoxesAndDoneScoresThem) {
 
     question.EraseForm();
     EXPECT_EQ(question.currentXML, fragment("3", "correct", {"RIP", "OSPF", "PPP"}));
-    EXPECT_EQ(question.isCorrect, kCorrect);
+    EXPECT_EQ(question.isCorrect, AnswerState::Correct);
     EXPECT_EQ(question.getMyMarks(), 3);
 }
 
@@ -128,7 +128,7 @@ TEST_F(TextDragAndDropTest, AllOrNothingOverEveryBox) {
         fill(c.boxes);
         question.EraseForm();
         EXPECT_EQ(question.getMyMarks(), c.marks) << c.boxes[0] << "|" << c.boxes[1];
-        EXPECT_EQ(question.isAttempted, c.marks != 0 ? kCorrect : kWrong);
+        EXPECT_EQ(question.isAttempted, c.marks != 0 ? AnswerState::Correct : AnswerState::Wrong);
     }
 }
 
@@ -166,23 +166,23 @@ TEST_F(TextDragAndDropTest, PopUpResetAfterACorrectAnswerScoresWrong) {
     fill({"OSPF", "RIP", "PPP"});
     question.EraseForm();
     question.clearBoxes();
-    EXPECT_EQ(question.isAttempted, kCorrect);
+    EXPECT_EQ(question.isAttempted, AnswerState::Correct);
 
     question.EraseForm();
     EXPECT_EQ(question.currentXML, fragment("0", "wrong", {"", "", ""}));
-    EXPECT_EQ(question.isCorrect, kWrong);
+    EXPECT_EQ(question.isCorrect, AnswerState::Wrong);
 }
 
 TEST_F(TextDragAndDropTest, TypingAloneChangesTheNextVerdict) {
     load();
     question.typeInBox(0, "OSPF");
-    EXPECT_EQ(question.isAttempted, kUnattempted);
+    EXPECT_EQ(question.isAttempted, AnswerState::Unattempted);
     question.img_MouseDown();
     fill({"OSPF", "RIP", "PPP"});
     question.EraseForm();
     question.typeInBox(2, "HDLC");
     question.EraseForm();
-    EXPECT_EQ(question.isAttempted, kWrong);
+    EXPECT_EQ(question.isAttempted, AnswerState::Wrong);
     EXPECT_EQ(question.getMyMarks(), 0);
 }
 
@@ -229,7 +229,7 @@ TEST_F(TextDragAndDropTest, OutOfRangeDropsAreIgnored) {
     load();
     question.dropSelection(3, 0);
     question.dropSelection(0, 3);
-    EXPECT_EQ(question.isAttempted, kUnattempted);
+    EXPECT_EQ(question.isAttempted, AnswerState::Unattempted);
 }
 
 TEST_F(TextDragAndDropTest, LayoutStacksRowsBelowTheirLines) {
@@ -264,7 +264,7 @@ TEST(TextDragAndDropItemTest, AnItemWithoutAnswersEarnsNothing) {
     question.img_MouseDown();
     question.EraseForm();
     EXPECT_EQ(question.getMyMarks(), 0);
-    EXPECT_EQ(question.isAttempted, kWrong);
+    EXPECT_EQ(question.isAttempted, AnswerState::Wrong);
 }
 
 TEST(TextDragAndDropItemTest, UnreadableNumbersKeepOnlyTheIdentity) {

@@ -220,7 +220,7 @@ TEST_F(DiagramDragWindowTest, AMissingPieceIsNamedAndTheWindowStaysShut) {
     ASSERT_EQ(services.messages.shown().size(), 1u);
     EXPECT_NE(services.messages.shown()[0].text.find("p9.png"), std::string::npos);
     EXPECT_EQ(services.messages.shown()[0].title, "Error");
-    EXPECT_EQ(missing.isAttempted, "unattempted");
+    EXPECT_EQ(missing.isAttempted, AnswerState::Unattempted);
     EXPECT_EQ(missing.diagramWidth(), 0);
 }
 

@@ -154,7 +154,7 @@ TEST_F(HotSpotWindowTest, ResetWithdrawsTheMarker) {
     EXPECT_EQ(responsesOf(question.currentXML),
               R"(<Responses><Response><Position X= "0" Y= "0"/></Response></Responses>)"
               "</Your_Answer>");
-    EXPECT_EQ(question.isAttempted, "unattempted");
+    EXPECT_EQ(question.isAttempted, AnswerState::Unattempted);
 }
 
 TEST_F(HotSpotWindowTest, ClickingTheMarkerHidesItAndKeepsTheAnswer) {
@@ -200,7 +200,7 @@ TEST_F(HotSpotWindowTest, AnUnloadablePictureIsNamedAndTheWindowStaysShut) {
         EXPECT_NE(shown.text.find(std::string(name)), std::string::npos) << shown.text;
         EXPECT_EQ(shown.title, "Error");
         EXPECT_EQ(shown.icon, PromptIcon::Error);
-        EXPECT_EQ(missing.isAttempted, "unattempted");
+        EXPECT_EQ(missing.isAttempted, AnswerState::Unattempted);
         EXPECT_EQ(missing.currentXML, "");
     }
     EXPECT_EQ(services.messages.shown()[0].text.rfind("Image File is Missing at :-\n", 0), 0u);

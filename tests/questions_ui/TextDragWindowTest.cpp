@@ -99,7 +99,7 @@ TEST_F(TextDragWindowTest, DraggingFillsTheBoxesAndDoneScores) {
     dropOn(*window, 1, 2);
     dropOn(*window, 0, 2);  // a later drop replaces the text
     EXPECT_EQ(box(*window, 2)->text(), QStringLiteral("TCP"));
-    EXPECT_EQ(question.isAttempted, "attempted");
+    EXPECT_EQ(question.isAttempted, AnswerState::Attempted);
     pressButton(*window, "cmdClose");
     EXPECT_EQ(question.getMyMarks(), 2);
     EXPECT_EQ(responsesOf(question.currentXML),
@@ -223,7 +223,7 @@ TEST_F(TextDragWindowTest, ResetEmptiesTheBoxesAndReopeningShowsTheSavedTexts) {
     pressButton(*third, "cmdClear");
     pressButton(*third, "cmdClose");
     EXPECT_EQ(question.getMyMarks(), 0);
-    EXPECT_EQ(question.isAttempted, "wrong");
+    EXPECT_EQ(question.isAttempted, AnswerState::Wrong);
 }
 
 TEST_F(TextDragWindowTest, TypingIntoABoxCountsAsItsText) {

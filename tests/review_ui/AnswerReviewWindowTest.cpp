@@ -226,10 +226,7 @@ TEST_F(AnswerReviewWindowTest, ResultOfOneQuestionHasNeitherPrevNorNext) {
 TEST_F(AnswerReviewWindowTest, QuizResultComesBackFromTheQuizBankWithItsOwnAnswers) {
     // Quiz question 1 (5001, A correct) answered B; its identifier is in no exam.
     const std::string result = takeQuiz(answerWith("B", {}, "14"));
-    app->bAnswersInItems = false;
     open(result, 1);
-    EXPECT_TRUE(app->bAnswersInItems);
-    EXPECT_TRUE(app->bReviewMode);
     EXPECT_EQ(panelTitle(), "Single Choice");
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("opt(1)"))->isChecked());
     EXPECT_TRUE(paintedCorrect(0));
@@ -243,9 +240,7 @@ TEST_F(AnswerReviewWindowTest, PracticeResultComesBackFromTheQuestionBankWithThe
     // Diagnostic question 1 (2001, A correct in the answer bank) answered C.
     const std::string result =
         takeExam("Diagnostic Test", "Diagnostic Test", answerWith("C", {}, "wrong"));
-    app->bAnswersInItems = true;
     open(result, 1);
-    EXPECT_FALSE(app->bAnswersInItems);
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("opt(2)"))->isChecked());
     EXPECT_TRUE(paintedCorrect(0));
     go(QStringLiteral("4"));  // fill in the blanks: the bank's one answer

@@ -72,19 +72,17 @@ ReviewTest::~ReviewTest() { window.reset(); }
 
 std::string ReviewTest::takeExam(std::string_view title, std::string_view type,
                                  const Answering& answer) {
-    app->bReviewMode = false;
-    app->bAnswersInItems = type == "Trial Test";
+    const AnswerSource answers =
+        type == "Trial Test" ? AnswerSource::Items : AnswerSource::AnswerBank;
     const pugi::xml_node assessment = app->contentStore.getQuestionXML(title);
-    QuestionList questions = buildQuestionList(*app, assessment);
+    QuestionList questions = buildQuestionList(*app, assessment, QuestionMode{answers});
     answerAll(questions, answer);
     return ResultDocument::forTest(type, assessment).build(questions);
 }
 
 std::string ReviewTest::takeQuiz(const Answering& answer) {
-    app->bReviewMode = false;
-    app->bAnswersInItems = true;
     app->contentStore.loadQuiz(app->objCrypt, app->folder, app->product.encryption);
-    QuestionList questions = setQuestions(*app, "All");
+    QuestionList questions = setQuestions(*app, "All", QuestionMode{AnswerSource::Items});
     answerAll(questions, answer);
     return ResultDocument::forQuiz().build(questions);
 }

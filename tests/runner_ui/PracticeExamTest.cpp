@@ -27,7 +27,6 @@ class PracticeExamTest : public RunnerTest {
     void SetUp() override {
         useSampleFolder();
         app->strTestCaption = "Practice Test 1";
-        app->bAnswersInItems = false;
         start(app->contentStore.getPracticeQuestionXML(1), "Practice Test 1", 90);
     }
 

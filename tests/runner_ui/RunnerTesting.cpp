@@ -114,7 +114,7 @@ void RunnerTest::start(pugi::xml_node assessment, std::string_view type, int16_t
     runner = std::make_unique<frmQuestion>(*app, desktop ? *desktop : services.platform);
     told.listenTo(*runner);
     runner->resize(1180, 800);
-    runner->setTestEnvironment(assessment, type, minutes);
+    runner->setTestEnvironment(assessment, type, minutes, answers);
     runner->show();
     runner->activateWindow();
     QCoreApplication::processEvents();

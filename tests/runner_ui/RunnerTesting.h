@@ -92,8 +92,8 @@ class RunnerTest : public ::testing::Test {
     // The state of the sample application folder, its content loaded as start-up does.
     void useSampleFolder();
 
-    // Loads the runner, starts the exam and shows the window; the desktop is the scripted one
-    // unless another is given.
+    // Loads the runner, starts the exam scoring against `answers` and shows the window; the
+    // desktop is the scripted one unless another is given.
     void start(pugi::xml_node assessment, std::string_view type, int16_t minutes,
                Platform* desktop = nullptr);
 
@@ -110,6 +110,7 @@ class RunnerTest : public ::testing::Test {
 
     TempAppFolder folder;
     std::unique_ptr<AppState> app;
+    AnswerSource answers = AnswerSource::AnswerBank;
     ScriptedPlatform services;
     std::unique_ptr<frmQuestion> runner;
     RunnerSignals told;

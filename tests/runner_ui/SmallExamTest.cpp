@@ -54,7 +54,7 @@ class SmallExamTest : public RunnerTest {
   protected:
     void SetUp() override {
         useEmptyFolder();
-        app->bAnswersInItems = true;
+        answers = AnswerSource::Items;
         app->strAppTitle = "Quarnell Exam Simulator";
         app->strTestCaption = "Trial Test";
     }
@@ -132,9 +132,7 @@ TEST_F(SmallExamTest, ALongQuestionOpensInFullInTheExhibitViewer) {
 }
 
 TEST_F(SmallExamTest, TheRunnerPaintsNoCorrectAnswers) {
-    app->bReviewMode = true;
     startExam({singleItem("1", "Which one?")});
-    EXPECT_FALSE(app->bReviewMode);
     EXPECT_EQ(labelBackColour(*control(QStringLiteral("Label1(1)"))), QColor(224, 224, 224));
 }
 
@@ -258,12 +256,11 @@ class ChoicePanelTest : public SmallExamTest {
     std::unique_ptr<clsQuestion> question(const std::string& xml) {
         pugi::xml_document item;
         EXPECT_TRUE(item.load_string(xml.c_str()));
-        return createQuestion(*app, item.child("item"));
+        return createQuestion(*app, item.child("item"), QuestionMode{AnswerSource::Items, true});
     }
 };
 
 TEST_F(ChoicePanelTest, ReviewModePaintsTheCorrectOptions) {
-    app->bReviewMode = true;
     ChoicePanel panel;
     panel.resize(420, 360);
     auto multiple = question(choiceItem("7", "Multiple Choice", "Pick two",

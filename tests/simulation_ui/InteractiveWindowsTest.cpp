@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/ui/HtmlView.h"
+#include "simulation/SimulationItem.h"
 #include "simulation_ui/SimulatorTesting.h"
 #include "testing/ui/InteractiveWindows.h"
 
@@ -16,7 +17,8 @@ class SimulationWindowsTest : public SimulatorTest {
 };
 
 TEST_F(SimulationWindowsTest, InReviewTheSimulatorOpensWithoutOk) {
-    app.bReviewMode = true;
+    clsSimulation reviewed(app, QuestionMode{AnswerSource::AnswerBank, true});
+    ASSERT_TRUE(reviewed.initializeQuestion(simulationItem()));
     bool okShown = true;
     QString caption;
     ModalScript candidate({[&](QDialog& dialog) {
@@ -24,11 +26,11 @@ TEST_F(SimulationWindowsTest, InReviewTheSimulatorOpensWithoutOk) {
         okShown = dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isVisible();
         dialog.reject();
     }});
-    openInteractiveWindow(app, services.platform, owner, question);
+    openInteractiveWindow(app, services.platform, owner, reviewed);
     EXPECT_EQ(candidate.answered(), 1u);
     EXPECT_EQ(caption, QStringLiteral("Quarnell Simulator"));
     EXPECT_FALSE(okShown);
-    EXPECT_TRUE(question.TerminalLock);
+    EXPECT_TRUE(reviewed.TerminalLock);
 }
 
 TEST_F(SimulationWindowsTest, TheCorrectAnswerIsTheExpectedTrack) {

@@ -193,7 +193,7 @@ TEST_F(SimulatorTest, OkRecordsTheConsoleInFrontNextToEarlierTranscripts) {
     EXPECT_EQ(messages(), std::vector<std::string>{"Your response to the item has been recorded."});
     EXPECT_FALSE(simulator->isVisible());
     EXPECT_EQ(question.myAttempts, 1);
-    EXPECT_EQ(question.isAttempted, "wrong");
+    EXPECT_EQ(question.isAttempted, AnswerState::Wrong);
     const std::string& fragment = question.currentXML;
     EXPECT_NE(fragment.find("<Attempts>1</Attempts>"), std::string::npos);
     const size_t host1 = fragment.find("<Response name=\"Host_1\"><Terminal><![CDATA[");

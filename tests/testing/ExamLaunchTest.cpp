@@ -37,19 +37,21 @@ TEST_F(ExamLaunchTest, EachKindNamesItsExamSettingsKeyAndAnswerSource) {
         int16_t number;
         const char* examType;
         const char* key;
-        bool answersInItems;
+        AnswerSource answers;
     };
-    const Case cases[] = {{ExamKind::Trial, 0, "Trial Test", "Trial", true},
-                          {ExamKind::Diagnostic, 0, "Diagnostic Test", "Diagnostic", false},
-                          {ExamKind::Practice, 2, "Practice Test 2", "Practice", false},
-                          {ExamKind::Final, 0, "Final Test", "Final", false}};
+    constexpr AnswerSource kItems = AnswerSource::Items;
+    constexpr AnswerSource kBank = AnswerSource::AnswerBank;
+    const Case cases[] = {{ExamKind::Trial, 0, "Trial Test", "Trial", kItems},
+                          {ExamKind::Diagnostic, 0, "Diagnostic Test", "Diagnostic", kBank},
+                          {ExamKind::Practice, 2, "Practice Test 2", "Practice", kBank},
+                          {ExamKind::Final, 0, "Final Test", "Final", kBank}};
     for (const Case& c : cases) {
         const ExamLaunch launch = ExamLaunch::of(c.kind, c.number);
         EXPECT_EQ(launch.examType, c.examType);
         EXPECT_EQ(launch.caption, c.examType);
         EXPECT_EQ(launch.instructionsKey, c.key);
-        EXPECT_EQ(launch.answersInItems, c.answersInItems);
-        EXPECT_EQ(launch.reloadsAnswerBank, !c.answersInItems);
+        EXPECT_EQ(launch.answers, c.answers);
+        EXPECT_EQ(launch.reloadsAnswerBank, c.answers == kBank);
     }
     EXPECT_EQ(ExamLaunch::of(ExamKind::Practice, 2).runnerLabel(), "Practice Test 2    ");
     EXPECT_EQ(ExamLaunch::of(ExamKind::Trial).instructionsHeading(),

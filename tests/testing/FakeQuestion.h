@@ -35,8 +35,8 @@ class FakeQuestion : public clsQuestion {
     std::string getXML() override {
         const bool right = answer == "B";
         myMarks_ = right ? maxMarks_ : 0;
-        isCorrect = right ? "correct" : "wrong";
-        if (!answer.empty()) isAttempted = right ? kCorrect : kAttempted;
+        isCorrect = right ? AnswerState::Correct : AnswerState::Wrong;
+        if (!answer.empty()) isAttempted = right ? AnswerState::Correct : AnswerState::Attempted;
         return responseFragment("<Response>" + answer + "</Response>");
     }
     void Reset() override { answer.clear(); }
@@ -44,7 +44,7 @@ class FakeQuestion : public clsQuestion {
     // What a runner does when the candidate picks an option.
     void choose(std::string option) {
         answer = std::move(option);
-        isAttempted = kAttempted;
+        isAttempted = AnswerState::Attempted;
     }
     // What a pop-up window's OK does for the interactive kinds.
     void scoreNow() { currentXML = getXML(); }

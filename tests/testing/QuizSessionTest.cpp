@@ -21,7 +21,7 @@ class QuizSessionTest : public ::testing::Test {
             questions.push_back(
                 std::make_unique<test::FakeQuestion>(app, std::to_string(k), "Single Choice", 1));
         }
-        return QuizSession(app, std::move(questions), seconds);
+        return QuizSession(std::move(questions), seconds);
     }
 
     AppState app{AppFolder("/nonexistent")};
@@ -100,13 +100,6 @@ TEST_F(QuizSessionTest, CancelBeforeTheEndGoesOn) {
     EXPECT_TRUE(session.finished());
     EXPECT_EQ(session.lastResult(), result);
     EXPECT_EQ(session.current(), nullptr);
-}
-
-TEST_F(QuizSessionTest, QuizQuestionsScoreAgainstTheirItems) {
-    app.bAnswersInItems = false;
-    QuizSession session = quiz(1, 5);
-    session.next();
-    EXPECT_TRUE(app.bAnswersInItems);
 }
 
 TEST_F(QuizSessionTest, EmptyQuizIsOverAtOnce) {

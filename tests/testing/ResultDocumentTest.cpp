@@ -137,9 +137,9 @@ TEST_F(ResultDocumentTest, AssessmentWithoutOutcomesGivesEmptyRemarks) {
 
 TEST_F(ResultDocumentTest, EmptyAnswerStateCountsAsAttempted) {
     QuestionList questions = fakeQuestions(app, {"HOT SPOT", "HOT SPOT"});
-    questions[0]->isAttempted = "";
-    questions[0]->isCorrect = "correct";
-    questions[1]->isCorrect = "correct";  // unattempted: never counted as correct
+    questions[0]->isAttempted = AnswerState::None;
+    questions[0]->isCorrect = AnswerState::Correct;
+    questions[1]->isCorrect = AnswerState::Correct;  // unattempted: never counted as correct
     const std::string result = ResultDocument::forQuiz().build(questions);
     EXPECT_NE(result.find("TotalAttempted = \"1\" TotalCorrect = \"1\""), std::string::npos)
         << result;

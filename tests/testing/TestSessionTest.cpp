@@ -172,12 +172,12 @@ class ReviewListTest : public TestSessionTest {
     ReviewListTest()
         : exam(fakeQuestions(app, {"Single Choice", "Fill In Blanks", "HOT SPOT", "Drag Drop"}),
                "Diagnostic Test", pugi::xml_node()) {
-        exam.question(1).isAttempted = std::string(kCorrect);
+        exam.question(1).isAttempted = AnswerState::Correct;
         exam.question(1).topic = "switching";
-        exam.question(2).isAttempted = std::string(kAttempted);
+        exam.question(2).isAttempted = AnswerState::Attempted;
         exam.question(2).isMarked = true;
         exam.question(3).isMarked = true;
-        exam.question(4).isAttempted = "";
+        exam.question(4).isAttempted = AnswerState::None;
         exam.question(4).topic = "Security";
     }
 
@@ -293,7 +293,7 @@ TEST_F(TestSessionTest, ClosingTheWindowClearsEveryQuestion) {
     for (int k = 1; k <= 2; ++k) {
         EXPECT_EQ(exam.question(k).getMaxMarks(), 0);
         EXPECT_EQ(exam.question(k).currentXML, "");
-        EXPECT_EQ(exam.question(k).isAttempted, kUnattempted);
+        EXPECT_EQ(exam.question(k).isAttempted, AnswerState::Unattempted);
     }
 }
 

@@ -154,8 +154,9 @@ void answerSimulation(clsQuestion& question, bool right) {
 }
 
 // Answers a fresh question made from the item and returns the marks it scored.
-int marksOf(const AppState& app, pugi::xml_node item, Kind kind, bool right, int& maxMarks) {
-    const std::unique_ptr<clsQuestion> question = createQuestion(app, item);
+int marksOf(const AppState& app, QuestionMode mode, pugi::xml_node item, Kind kind, bool right,
+            int& maxMarks) {
+    const std::unique_ptr<clsQuestion> question = createQuestion(app, item, mode);
     if (!question) return 0;
     question->show();
     switch (kind) {
@@ -191,12 +192,12 @@ int marksOf(const AppState& app, pugi::xml_node item, Kind kind, bool right, int
 }
 
 // Each accepted answer of a fill-in item typed on its own must score.
-void checkEveryAcceptedAnswer(const AppState& app, const BankItem& item, const std::string& how,
-                              LintProblems& problems) {
+void checkEveryAcceptedAnswer(const AppState& app, QuestionMode mode, const BankItem& item,
+                              const std::string& how, LintProblems& problems) {
     for (const std::string& written : varequalTexts(item.node)) {
         // What a candidate can type: one line.
         const std::string_view answer = trimBlanks(written);
-        const std::unique_ptr<clsQuestion> question = createQuestion(app, item.node);
+        const std::unique_ptr<clsQuestion> question = createQuestion(app, item.node, mode);
         auto& fill = dynamic_cast<clsFillBlanks&>(*question);
         fill.show();
         fill.typeAnswer(answer);
@@ -209,24 +210,24 @@ void checkEveryAcceptedAnswer(const AppState& app, const BankItem& item, const s
     }
 }
 
-void checkItem(const AppState& app, const BankItem& item, Kind kind, const std::string& how,
-               LintProblems& problems) {
+void checkItem(const AppState& app, QuestionMode mode, const BankItem& item, Kind kind,
+               const std::string& how, LintProblems& problems) {
     if (kind == Kind::FillInBlanks && varequalTexts(item.node).empty()) return;
     int maxMarks = 0;
-    const int keyed = marksOf(app, item.node, kind, true, maxMarks);
+    const int keyed = marksOf(app, mode, item.node, kind, true, maxMarks);
     if (maxMarks <= 0 || keyed != maxMarks) {
         problems.error(item.place, "key",
                        "answered with its key the item scores " + std::to_string(keyed) + " of " +
                            std::to_string(maxMarks) + how);
         return;
     }
-    const int wrong = marksOf(app, item.node, kind, false, maxMarks);
+    const int wrong = marksOf(app, mode, item.node, kind, false, maxMarks);
     if (wrong > 0) {
         problems.error(item.place, "key",
                        "answered wrongly the item still scores " + std::to_string(wrong) + " of " +
                            std::to_string(maxMarks) + how);
     }
-    if (kind == Kind::FillInBlanks) checkEveryAcceptedAnswer(app, item, how, problems);
+    if (kind == Kind::FillInBlanks) checkEveryAcceptedAnswer(app, mode, item, how, problems);
 }
 
 // A folder for the answer bank of the full exams, removed when done.
@@ -257,31 +258,31 @@ class AnswerBankFolder {
 void checkKeysScore(const pugi::xml_document& bank, LintProblems& problems) {
     const std::set<std::string> faulty = problems.placesWithErrors();
     const AnswerBankFolder answers(bank);
-    AppState fromItems{AppFolder(answers.root())};
-    fromItems.bAnswersInItems = true;
-    AppState fromBank{AppFolder(answers.root())};
-    fromBank.answerBank.load(fromBank.folder);
+    AppState app{AppFolder(answers.root())};
+    app.answerBank.load(app.folder);
     const std::vector<BankItem> examItems = bankItems(bank);
     const std::vector<BankItem> full = fullExamItems(examItems);
     for (const BankItem& item : examItems) {
         const auto kind = kindOf(item.node.attribute("type").value());
         if (!kind || faulty.contains(item.place)) continue;
-        checkItem(fromItems, item, *kind, "", problems);
+        checkItem(app, QuestionMode{AnswerSource::Items}, item, *kind, "", problems);
         const bool inFullExams = std::any_of(
             full.begin(), full.end(), [&item](const BankItem& f) { return f.node == item.node; });
         if (inFullExams && takesAnswersFromBank(*kind)) {
-            checkItem(fromBank, item, *kind, " in the full exams (answer bank)", problems);
+            checkItem(app, QuestionMode{AnswerSource::AnswerBank}, item, *kind,
+                      " in the full exams (answer bank)", problems);
         }
     }
 }
 
 void checkQuizKeysScore(const std::vector<BankItem>& quizItems, LintProblems& problems) {
     const std::set<std::string> faulty = problems.placesWithErrors();
-    AppState fromItems{AppFolder(fs::temp_directory_path() / "qbank-no-folder")};
-    fromItems.bAnswersInItems = true;
+    const AppState app{AppFolder(fs::temp_directory_path() / "qbank-no-folder")};
     for (const BankItem& item : quizItems) {
         const auto kind = kindOf(item.node.attribute("type").value());
-        if (kind && !faulty.contains(item.place)) checkItem(fromItems, item, *kind, "", problems);
+        if (kind && !faulty.contains(item.place)) {
+            checkItem(app, QuestionMode{AnswerSource::Items}, item, *kind, "", problems);
+        }
     }
 }
 

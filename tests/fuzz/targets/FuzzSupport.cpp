@@ -99,12 +99,8 @@ void answerSimulation(clsSimulation& question) {
 
 }  // namespace
 
-AppState& appState(bool answersInItems) {
-    static AppState fromItems{AppFolder(kNoFolder)};
-    static AppState fromBank{AppFolder(kNoFolder)};
-    AppState& app = answersInItems ? fromItems : fromBank;
-    app.bAnswersInItems = answersInItems;
-    app.bReviewMode = true;
+const AppState& appState() {
+    static const AppState app{AppFolder(kNoFolder)};
     return app;
 }
 
@@ -117,7 +113,7 @@ std::unique_ptr<clsQuestion> sampleQuestion(const AppState& app, std::string_vie
         return items;
     }();
     if (const auto found = firstOfType.find(type); found != firstOfType.end()) {
-        return createQuestion(app, found->second);
+        return createQuestion(app, found->second, inReview(AnswerSource::Items));
     }
     std::fprintf(stderr, "the sample question bank has no item of type %.*s\n",
                  static_cast<int>(type.size()), type.data());

@@ -21,13 +21,15 @@ inline std::string_view textOf(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// An application state over a folder that holds nothing, so no answer bank: with
-// answersInItems the items' own answers score, otherwise every bank look-up finds nothing.
-// Review mode is on, so the correct-answer paths run as well.
-AppState& appState(bool answersInItems);
+// An application state over a folder that holds nothing, so no answer bank: questions reading
+// the items' own answers score, those reading the bank find nothing there.
+const AppState& appState();
+
+// The fuzzed questions are made in review mode, so the correct-answer paths run as well.
+inline QuestionMode inReview(AnswerSource answers) { return QuestionMode{answers, true}; }
 
 // A fresh question made by the factory from the first item of that type in the sample question
-// bank.
+// bank, in review mode reading the items' own answers.
 std::unique_ptr<clsQuestion> sampleQuestion(const AppState& app, std::string_view type);
 
 // What the windows do once a question is shown: the pop-up kinds lay themselves out, which

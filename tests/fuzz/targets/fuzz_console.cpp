@@ -111,7 +111,7 @@ class ConsoleSession {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const AppState& app = fuzz::appState(true);
+    const AppState& app = fuzz::appState();
     const auto question = fuzz::sampleQuestion(app, "CCNA Network");
     auto* simulation = dynamic_cast<clsSimulation*>(question.get());
     if (!simulation) std::abort();

@@ -37,7 +37,7 @@ void answerAgain(const AppState& app, std::string_view kind, std::string_view sa
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view saved = fuzz::textOf(data, size);
     // Restoring does not depend on where the correct answers come from.
-    const AppState& app = fuzz::appState(true);
+    const AppState& app = fuzz::appState();
     for (const std::string_view kind : fuzz::kItemTypes) {
         leaveOrReset(app, kind, saved);
         answerAgain(app, kind, saved);

@@ -27,9 +27,9 @@ void takeThroughTheExam(clsQuestion& question) {
     question.EraseForm();
 }
 
-void createAndTake(const AppState& app, pugi::xml_node item) {
+void createAndTake(const AppState& app, pugi::xml_node item, QuestionMode mode) {
     try {
-        takeThroughTheExam(*createQuestion(app, item));
+        takeThroughTheExam(*createQuestion(app, item, mode));
     } catch (const ContentError&) {
         // A type that has no class is refused with a message, as the runner shows it.
     }
@@ -42,15 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!doc.load_buffer(data, size)) return 0;
     pugi::xml_node item = doc.child("item");
     if (!item) return 0;
-    for (const bool answersInItems : {true, false}) {
-        const AppState& app = fuzz::appState(answersInItems);
-        createAndTake(app, item);
+    const AppState& app = fuzz::appState();
+    for (const AnswerSource answers : {AnswerSource::Items, AnswerSource::AnswerBank}) {
+        const QuestionMode mode = fuzz::inReview(answers);
+        createAndTake(app, item, mode);
         pugi::xml_attribute type = item.attribute("type");
         if (!type) type = item.append_attribute("type");
         const std::string original = type.value();
         for (const std::string_view kind : fuzz::kItemTypes) {
             type.set_value(std::string(kind).c_str());
-            createAndTake(app, item);
+            createAndTake(app, item, mode);
         }
         type.set_value(original.c_str());
     }
