@@ -4,19 +4,13 @@
 #include <utility>
 
 #include "testing/QuestionFactory.h"
+#include "testing/ReviewColumns.h"
 
 namespace quarnell {
 
 namespace {
 
-// Review list columns: the icon columns sort by their hidden keys; "Q No" restores question order.
-constexpr int kSortMarkColumn = 1;
-constexpr int kSortAttemptColumn = 2;
-constexpr int kMarkedColumn = 3;
-constexpr int kQuestionNoColumn = 4;
-constexpr int kTopicColumn = 5;
-constexpr int kAttemptedColumn = 6;
-constexpr int kTypeColumn = 7;
+namespace column = review_column;
 
 ReviewIcon iconFor(bool yes) { return yes ? ReviewIcon::Yes : ReviewIcon::No; }
 
@@ -24,15 +18,15 @@ ReviewIcon iconFor(bool yes) { return yes ? ReviewIcon::Yes : ReviewIcon::No; }
 
 std::string ReviewRow::columnText(int column) const {
     switch (column) {
-        case kSortMarkColumn:
+        case column::kSortMark:
             return sortMark;
-        case kSortAttemptColumn:
+        case column::kSortAttempt:
             return sortAttempt;
-        case kQuestionNoColumn:
+        case column::kQuestionNo:
             return std::to_string(questionNo);
-        case kTopicColumn:
+        case column::kTopic:
             return topic;
-        case kTypeColumn:
+        case column::kType:
             return type;
         default:
             return {};
@@ -44,8 +38,9 @@ TestSession::TestSession(QuestionList questions, std::string_view responseType,
     : questions_(std::move(questions)),
       document_(ResultDocument::forTest(responseType, assessment)),
       navigation_(static_cast<int>(questions_.size())),
-      reviewSort_({{kMarkedColumn, kSortMarkColumn}, {kAttemptedColumn, kSortAttemptColumn}},
-                  kQuestionNoColumn) {
+      reviewSort_({{column::kMarked, column::kSortMark},
+                   {column::kAttempted, column::kSortAttempt}},
+                  column::kQuestionNo) {
     next();
 }
 

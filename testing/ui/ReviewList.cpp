@@ -11,17 +11,14 @@
 #include "util/ui/CentredIconDelegate.h"
 #include "util/ui/ShellStyle.h"
 #include "util/ui/StateIcon.h"
+#include "testing/ReviewColumns.h"
 
 namespace quarnell {
 
 namespace {
 
-constexpr int kColumnCount = 7;
-constexpr int kMarkedColumn = 3;
-constexpr int kQuestionNoColumn = 4;
-constexpr int kTopicColumn = 5;
-constexpr int kAttemptedColumn = 6;
-constexpr int kTypeColumn = 7;
+namespace column = review_column;
+
 constexpr int kIconSize = 20;
 
 // Columns count from 1 in the list's design, from 0 in the view.
@@ -64,7 +61,7 @@ ReviewList::ReviewList(QWidget* parent)
 
     lvwReview_ = new QTreeWidget(this);
     lvwReview_->setObjectName(QStringLiteral("lvwReview"));
-    lvwReview_->setColumnCount(kColumnCount);
+    lvwReview_->setColumnCount(column::kCount);
     lvwReview_->setHeaderLabels({QStringLiteral("Sort Mark"), QStringLiteral("Sort Attempt"),
                                  QStringLiteral("Marked"), QStringLiteral("Q No"),
                                  QStringLiteral("Topic"), QStringLiteral("Attempted"),
@@ -76,12 +73,12 @@ ReviewList::ReviewList(QWidget* parent)
     lvwReview_->setIconSize(QSize(kIconSize, kIconSize));
     lvwReview_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvwReview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (const int column : {kMarkedColumn, kAttemptedColumn}) {
+    for (const int column : {column::kMarked, column::kAttempted}) {
         lvwReview_->setItemDelegateForColumn(viewColumn(column),
                                              new CentredIconDelegate(lvwReview_));
         lvwReview_->headerItem()->setTextAlignment(viewColumn(column), Qt::AlignCenter);
     }
-    lvwReview_->headerItem()->setTextAlignment(viewColumn(kQuestionNoColumn), Qt::AlignCenter);
+    lvwReview_->headerItem()->setTextAlignment(viewColumn(column::kQuestionNo), Qt::AlignCenter);
     QHeaderView* header = lvwReview_->header();
     header->setSectionsClickable(true);
     header->setSectionsMovable(false);
@@ -114,12 +111,12 @@ void ReviewList::fill(const std::vector<ReviewRow>& rows, const ReviewCounts& co
     lvwReview_->clear();
     for (const ReviewRow& row : rows) {
         auto* item = new QTreeWidgetItem(lvwReview_);
-        for (int column = 1; column <= kColumnCount; ++column) {
+        for (int column = 1; column <= column::kCount; ++column) {
             item->setText(viewColumn(column), toQString(row.columnText(column)));
         }
-        item->setIcon(viewColumn(kMarkedColumn), iconFor(row.marked));
-        item->setIcon(viewColumn(kAttemptedColumn), iconFor(row.attempted));
-        item->setTextAlignment(viewColumn(kQuestionNoColumn), Qt::AlignCenter);
+        item->setIcon(viewColumn(column::kMarked), iconFor(row.marked));
+        item->setIcon(viewColumn(column::kAttempted), iconFor(row.attempted));
+        item->setTextAlignment(viewColumn(column::kQuestionNo), Qt::AlignCenter);
         item->setData(0, Qt::UserRole, row.questionNo);
     }
     if (lvwReview_->topLevelItemCount() > 0) {
@@ -139,12 +136,13 @@ bool ReviewList::eventFilter(QObject* watched, QEvent* event) {
 // tenth each.
 void ReviewList::setColumnWidths() {
     const int width = lvwReview_->viewport()->width();
-    for (const int column : {1, 2}) lvwReview_->setColumnHidden(viewColumn(column), true);
-    for (const int column : {kMarkedColumn, kQuestionNoColumn, kAttemptedColumn}) {
+    for (const int column : {column::kSortMark, column::kSortAttempt})
+        lvwReview_->setColumnHidden(viewColumn(column), true);
+    for (const int column : {column::kMarked, column::kQuestionNo, column::kAttempted}) {
         lvwReview_->setColumnWidth(viewColumn(column), width / 10);
     }
-    lvwReview_->setColumnWidth(viewColumn(kTopicColumn), width / 2);
-    lvwReview_->setColumnWidth(viewColumn(kTypeColumn), width - 3 * (width / 10) - width / 2);
+    lvwReview_->setColumnWidth(viewColumn(column::kTopic), width / 2);
+    lvwReview_->setColumnWidth(viewColumn(column::kType), width - 3 * (width / 10) - width / 2);
 }
 
 void ReviewList::chooseRow(QTreeWidgetItem* row) {
