@@ -14,7 +14,7 @@ namespace quarnell::bench {
 class FailingMessageBoxes : public MessageBoxes {
   public:
     void inform(std::string_view text, std::string_view, PromptIcon) override { fail(text); }
-    int ask(std::string_view text, std::string_view, PromptIcon) override {
+    int ask(std::string_view text, std::string_view, PromptIcon, PromptDefault) override {
         fail(text);
         return kReplyNo;
     }

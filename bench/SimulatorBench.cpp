@@ -64,7 +64,9 @@ std::string simulationItem() {
 // Message boxes, settings, shell and help that do nothing: the bench types only right lines.
 struct QuietPlatform : MessageBoxes, SettingsStore, Shell, HelpViewer {
     void inform(std::string_view, std::string_view, PromptIcon) override {}
-    int ask(std::string_view, std::string_view, PromptIcon) override { return kReplyNo; }
+    int ask(std::string_view, std::string_view, PromptIcon, PromptDefault) override {
+        return kReplyNo;
+    }
     std::string value(std::string_view, std::string_view,
                       std::string_view fallback) const override {
         return std::string(fallback);

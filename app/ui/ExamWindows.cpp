@@ -105,7 +105,7 @@ bool ExamWindows::candidateGoesAhead(const ExamLaunch& launch) {
 bool ExamWindows::takesItAgain(const ExamLaunch& launch) {
     if (!app_.reports.isTestAttempted(launch.examType)) return true;
     return platform_.messages.ask(ExamLaunch::kRepeatQuestion, app_.strAppTitle,
-                                  PromptIcon::Question) == kReplyYes;
+                                  PromptIcon::Question, PromptDefault::Yes) == kReplyYes;
 }
 
 bool ExamWindows::instructionsAccepted(const ExamLaunch& launch) {

@@ -318,8 +318,9 @@ void MDImain::mnuRestAllTest_Click() {
                                   PromptIcon::Information);
         return;
     }
-    const int reply =
-        platform_.messages.ask(app_.system.message("rc1"), app_.strAppTitle, PromptIcon::Question);
+    // Yes deletes every saved report, so Enter must not.
+    const int reply = platform_.messages.ask(app_.system.message("rc1"), app_.strAppTitle,
+                                             PromptIcon::Question, PromptDefault::No);
     if (reply != kReplyYes) return;
     store.setAside("reset");
     mnuOverall_->setEnabled(false);

@@ -20,9 +20,11 @@ QMessageBox::Icon toQtIcon(PromptIcon icon) {
 }
 
 int execBox(QWidget* parent, std::string_view text, std::string_view title, PromptIcon icon,
-            QMessageBox::StandardButtons buttons) {
+            QMessageBox::StandardButtons buttons,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
     QMessageBox box(toQtIcon(icon), toQString(title), toQString(text), buttons,
                     parent ? parent : QApplication::activeWindow());
+    box.setDefaultButton(defaultButton);
     return box.exec();
 }
 
@@ -32,9 +34,10 @@ void QtMessageBoxes::inform(std::string_view text, std::string_view title, Promp
     execBox(parent_, text, title, icon, QMessageBox::Ok);
 }
 
-int QtMessageBoxes::ask(std::string_view text, std::string_view title, PromptIcon icon) {
-    const int answer =
-        execBox(parent_, text, title, icon, QMessageBox::Yes | QMessageBox::No);
+int QtMessageBoxes::ask(std::string_view text, std::string_view title, PromptIcon icon,
+                        PromptDefault byDefault) {
+    const int answer = execBox(parent_, text, title, icon, QMessageBox::Yes | QMessageBox::No,
+                               byDefault == PromptDefault::No ? QMessageBox::No : QMessageBox::Yes);
     return answer == QMessageBox::Yes ? kReplyYes : kReplyNo;
 }
 

@@ -273,7 +273,7 @@ void frmQuestion::cmdPopUp_Click() {
         if (!question->currentXML.empty()) {
             const ModalScope modal(*this);
             iReply = platform_.messages.ask(kPreviousResponseQuestion, app_.strAppTitle,
-                                            PromptIcon::Information);
+                                            PromptIcon::Information, PromptDefault::Yes);
         }
         const bool open = iReply == kReplyYes && !unloaded();
         iReply = 1;

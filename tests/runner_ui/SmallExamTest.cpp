@@ -84,7 +84,7 @@ class SmallExamTest : public RunnerTest {
 class LoopingMessageBoxes : public MessageBoxes {
   public:
     void inform(std::string_view, std::string_view, PromptIcon) override { QDialog().exec(); }
-    int ask(std::string_view, std::string_view, PromptIcon) override {
+    int ask(std::string_view, std::string_view, PromptIcon, PromptDefault) override {
         return QDialog().exec() == QDialog::Accepted ? kReplyYes : kReplyNo;
     }
 };

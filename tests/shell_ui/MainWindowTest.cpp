@@ -273,6 +273,7 @@ TEST_F(MainWindowTest, ResetAllAsksRc1AndDeletesTheStoreOnYesOnly) {
         EXPECT_EQ(shown.text, c.shownText);
         EXPECT_EQ(shown.icon, c.storeSaved ? PromptIcon::Question : PromptIcon::Information);
         EXPECT_EQ(shown.question, c.storeSaved);
+        if (c.storeSaved) EXPECT_EQ(shown.byDefault, PromptDefault::No);
         EXPECT_EQ(shown.title, "Quarnell Exam Simulator");
         EXPECT_EQ(folder.exists("Database/Report/MainReport.qdt"), c.storeLeft);
         EXPECT_EQ(item("mnuRestAllTest")->isEnabled(), c.itemsEnabled);

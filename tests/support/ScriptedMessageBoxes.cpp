@@ -6,8 +6,9 @@ void ScriptedMessageBoxes::inform(std::string_view text, std::string_view title,
     shown_.push_back({std::string(text), std::string(title), icon, false});
 }
 
-int ScriptedMessageBoxes::ask(std::string_view text, std::string_view title, PromptIcon icon) {
-    shown_.push_back({std::string(text), std::string(title), icon, true});
+int ScriptedMessageBoxes::ask(std::string_view text, std::string_view title, PromptIcon icon,
+                              PromptDefault byDefault) {
+    shown_.push_back({std::string(text), std::string(title), icon, true, byDefault});
     if (replies_.empty()) return unansweredReply;
     const int reply = replies_.front();
     replies_.pop_front();

@@ -18,6 +18,7 @@ class ScriptedMessageBoxes : public MessageBoxes {
         std::string title;
         PromptIcon icon;
         bool question;  // a Yes/No question rather than a plain message
+        PromptDefault byDefault = PromptDefault::Yes;  // of a question
     };
 
     // Queues the reply (kReplyYes / kReplyNo) of the next question.
@@ -25,7 +26,8 @@ class ScriptedMessageBoxes : public MessageBoxes {
 
     void inform(std::string_view text, std::string_view title, PromptIcon icon) override;
     // The next queued reply; with the queue empty, unansweredReply (closing the box counts as No).
-    int ask(std::string_view text, std::string_view title, PromptIcon icon) override;
+    int ask(std::string_view text, std::string_view title, PromptIcon icon,
+            PromptDefault byDefault) override;
 
     const std::vector<Shown>& shown() const { return shown_; }
     // The texts of every box shown, in order.
