@@ -1,7 +1,6 @@
 #include "app/ui/ApplicationStart.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include "app/ui/MDImain.h"
 #include "app/ui/frmSplash.h"
@@ -65,9 +64,7 @@ void ApplicationStart::openApplication() {
     main_ = std::make_unique<MDImain>(app_, platform_);
     main_->createMenu();
     main_->enableTestChoices();
-    // Without a window manager to maximise it, the window still covers the screen.
-    main_->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    main_->showMaximized();
+    main_->showMaximisedOnScreen();
     main_->showStartPage();
 }
 

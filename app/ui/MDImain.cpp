@@ -23,6 +23,7 @@
 #include "util/TextFile.h"
 #include "util/ui/ContentErrorBox.h"
 #include "util/ui/ProgramIcon.h"
+#include "util/ui/ScreenRoom.h"
 
 namespace quarnell {
 
@@ -31,6 +32,9 @@ namespace {
 constexpr int16_t kMockExamNumber = 10;
 const QString kMockExamCaption = QStringLiteral("TKRV4M Mock Exam");
 const QString kNotesCaption = QStringLiteral("Quick Revision Notes");
+// The window restored from maximised: most of the screen, never less than the start page needs.
+constexpr ScreenShare kRestoredShare{85, 85};
+constexpr QSize kRestoredLeast(800, 600);
 
 QString practiceObjectName(int number) { return QStringLiteral("mnuTest(%1)").arg(number); }
 
@@ -190,6 +194,33 @@ void MDImain::setExamLauncher(std::unique_ptr<ExamLauncher> launcher) {
 
 void MDImain::setProgramEnd(std::function<void()> endProgram) {
     endProgram_ = std::move(endProgram);
+}
+
+void MDImain::showMaximisedOnScreen() {
+    fitToScreen(*this, kRestoredShare, kRestoredLeast);
+    showMaximized();
+}
+
+void MDImain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const auto before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    const bool restored =
+        (before & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    // The window system gives the restored window its place after this event: the next move or
+    // resize brings it on the screen.
+    if (restored) placingRestored_ = true;
+}
+
+bool MDImain::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (placed && placingRestored_ && !isMaximized()) {
+        placingRestored_ = false;
+        keepOnScreen(*this);
+    }
+    return handled;
 }
 
 void MDImain::closeEvent(QCloseEvent* event) {

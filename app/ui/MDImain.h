@@ -50,6 +50,9 @@ class MDImain : public QMainWindow, public PromptOwner {
     // A result was saved: "Performance &History" and "Reset &All" can be used.
     void enableReportMenus();
 
+    // Opens maximised; restored, the window takes most of the screen with its title bar on it.
+    void showMaximisedOnScreen();
+
     // Puts a child window in front in the central area; the guard of its page views comes along.
     void showChild(QWidget* child);
     void showStartPage();
@@ -79,6 +82,9 @@ class MDImain : public QMainWindow, public PromptOwner {
     // The child window in front closes first (an exam through its finish dialog, a report
     // through its save question); when it stays, so does the main window.
     void closeEvent(QCloseEvent* event) override;
+    // Restored from maximised, the window comes back inside the screen.
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
@@ -111,6 +117,7 @@ class MDImain : public QMainWindow, public PromptOwner {
     frmFirstScreen* startPage_;
     QPointer<frmResponse> answerReview_;  // the one review window, while it is open
     std::unique_ptr<frmLogout> logout_;
+    bool placingRestored_ = false;  // restored from maximised, not yet placed by the system
 
     QMenu* mnuFile_ = nullptr;
     QMenu* mnuMockTest_ = nullptr;

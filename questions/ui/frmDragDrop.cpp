@@ -15,6 +15,7 @@
 #include "questions/ui/PickableTile.h"
 #include "questions/ui/PictureWindowParts.h"
 #include "questions/ui/QuestionPictureFile.h"
+#include "util/ui/ScreenRoom.h"
 
 namespace quarnell {
 
@@ -22,9 +23,11 @@ namespace {
 
 // Room right of the palette and below the lowest piece (twips, as the layout counts).
 constexpr int kPaletteSlack = 200;
-// The largest area the diagram and palette take before they scroll, and the least.
+// The largest area the diagram and palette take before they scroll, and the least; on a small
+// screen the area leaves room for the margins and the buttons below it.
 constexpr QSize kMostShown(1100, 700);
 constexpr QSize kLeastShown(420, 280);
+constexpr QSize kAroundTheArea(40, 90);
 
 // A click on the diagram while a piece is carried puts it down there.
 class DiagramClicks : public QObject {
@@ -126,7 +129,8 @@ bool frmDragDrop::setImageSetup() {
     addAreaMarks();
     placePieces();
     const QSize whole = picParent_->size() + QSize(2, 2) * Frame1_->frameWidth();
-    Frame1_->setMinimumSize(whole.boundedTo(kMostShown).expandedTo(kLeastShown));
+    const QSize most = kMostShown.boundedTo(screenRoom(*this).size() - kAroundTheArea);
+    Frame1_->setMinimumSize(whole.boundedTo(most).expandedTo(kLeastShown));
     Frame1_->verticalScrollBar()->setSingleStep(clsDragAndDrop::kSmallChange / kTwipsPerPixel);
     return true;
 }

@@ -96,6 +96,12 @@ QSize ReportListView::sizeHint() const {
             QTreeWidget::sizeHint().height()};
 }
 
+QSize ReportListView::minimumSizeHint() const {
+    const std::vector<int> widths = headerWidths();
+    return {std::accumulate(widths.begin(), widths.end(), 0) + frameAround(),
+            QTreeWidget::minimumSizeHint().height()};
+}
+
 void ReportListView::resizeEvent(QResizeEvent* event) {
     QTreeWidget::resizeEvent(event);
     fitColumns();

@@ -15,12 +15,16 @@
 #include "reports/ui/ScoreSummaryPanel.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ProgramIcon.h"
+#include "util/ui/ScreenRoom.h"
 
 namespace quarnell {
 
 namespace {
 
 enum ObjectiveColumn { kObjective, kYourScore, kMaximumScore, kPercentage, kResult };
+
+// The list and the chart beside it stay readable down to this size.
+constexpr QSize kLeastSize(760, 560);
 
 void addRowOf(ReportListView& list, const ObjectiveRow& row) {
     QStringList cells;
@@ -35,7 +39,9 @@ void addRowOf(ReportListView& list, const ObjectiveRow& row) {
 }  // namespace
 
 frmRemark::frmRemark(AppState& app, Platform& platform, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), app_(app) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      app_(app) {
     setObjectName(QStringLiteral("frmRemark"));
     setWindowTitle(toQString(kCaption));
     setProgramIcon(*this, app.folder);
@@ -80,7 +86,7 @@ frmRemark::frmRemark(AppState& app, Platform& platform, QWidget* parent)
     window->addWidget(buildButtonBar());
 
     applyCaptionWording(this);
-    resize(1080, 700);
+    fitToScreen(*this, {80, 85}, kLeastSize);
 }
 
 QWidget* frmRemark::buildButtonBar() {

@@ -29,12 +29,16 @@
 #include "util/ui/ButtonRow.h"
 #include "util/ui/ShellStyle.h"
 #include "util/ui/ProgramIcon.h"
+#include "util/ui/ScreenRoom.h"
 
 namespace quarnell {
 
 namespace form = custom_exam_form;
 
 namespace {
+
+// The builder's grid of objectives and levels as it was laid out; a smaller screen gets it all.
+constexpr QSize kDesignSize(880, 620);
 
 QString indexedName(const char* group, size_t index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
@@ -106,7 +110,7 @@ frmCustomize::frmCustomize(AppState& app, Platform& platform, QWidget* parent)
         sbrMaximumQuestions_->addWidget(panels_[panel], panel == 0 ? 2 : 1);
     }
     page->addWidget(sbrMaximumQuestions_);
-    resize(880, 620);
+    fitToScreen(*this, {0, 0}, kDesignSize);
 }
 
 QWidget* frmCustomize::buildHeader() {

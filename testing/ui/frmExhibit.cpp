@@ -2,10 +2,8 @@
 
 #include <QBoxLayout>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 
 #include "platform/ui/HtmlView.h"
@@ -13,6 +11,7 @@
 #include "testing/QuestionFactory.h"
 #include "util/ui/ShellStyle.h"
 #include "util/ui/ProgramIcon.h"
+#include "util/ui/ScreenRoom.h"
 
 namespace quarnell {
 
@@ -39,12 +38,9 @@ QString viewerStyleSheet() {
         .arg(strip);
 }
 
-// The window takes about two thirds of the screen it opens on.
-QSize comfortableSize(const QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QSize available = screen ? screen->availableSize() : QSize(1024, 768);
-    return {available.width() * 3 / 5, available.height() * 2 / 3};
-}
+// The page takes about two thirds of the screen it opens on, and stays readable on a small one.
+constexpr ScreenShare kScreenShare{60, 67};
+constexpr QSize kLeastSize(480, 360);
 
 }  // namespace
 
@@ -76,7 +72,7 @@ frmExhibit::frmExhibit(AppState& app, Platform& platform, QWidget* parent) : QDi
     column->addWidget(web_, 1);
     column->addLayout(buttons);
 
-    resize(comfortableSize(*this));
+    fitToScreen(*this, kScreenShare, kLeastSize);
 }
 
 void frmExhibit::showString(std::string_view mystr) {

@@ -2,17 +2,16 @@
 
 #include <QBoxLayout>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 
 #include "platform/ui/QtText.h"
 #include "util/ui/ShellStyle.h"
 #include "util/ui/ProgramIcon.h"
+#include "util/ui/ScreenRoom.h"
 
 namespace quarnell {
 
@@ -71,9 +70,7 @@ bool frmImage2::loadPicture(const std::filesystem::path& picture) {
     const QPixmap loaded(toQString(picture.string()));
     picParent_->setPixmap(loaded);
     picParent_->adjustSize();
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QSize available = screen ? screen->availableSize() : QSize(1024, 768);
-    const QSize room = available * kScreenShare / 100;
+    const QSize room = screenRoom(*this).size() * kScreenShare / 100;
     const int frame = 2 * pictureArea_->frameWidth();
     pictureArea_->setMinimumSize(qMin(loaded.width() + frame, room.width()),
                                  qMin(loaded.height() + frame, room.height()));

@@ -10,6 +10,7 @@
 #include "platform/ui/QtText.h"
 #include "util/ui/ButtonRow.h"
 #include "util/ui/CaptionWording.h"
+#include "util/ui/ScreenRoom.h"
 
 namespace quarnell {
 
@@ -18,6 +19,8 @@ namespace {
 // Searched in this order: the first one the instruction text names is the settings key.
 constexpr std::array<std::string_view, 6> kExamKinds = {"Trial",    "Customized", "Diagnostic",
                                                         "Practice", "Quiz",       "Final"};
+// The page as it was laid out; a smaller screen gets all of it, with its buttons.
+constexpr QSize kDesignSize(720, 560);
 
 }  // namespace
 
@@ -65,7 +68,7 @@ frmInstructions::frmInstructions(AppState& app, Platform& platform, bool& cancel
     setStyleSheet(
         QStringLiteral("#frmInstructions { background: #ffffff; }"
                        "#buttonBar { background: #eef1f6; border-top: 1px solid #d5dbe6; }"));
-    resize(720, 560);
+    fitToScreen(*this, {0, 0}, kDesignSize);
 }
 
 void frmInstructions::ShowInstr(std::string_view strInstructions) {
