@@ -38,12 +38,16 @@ void QuestionCard::addViewerButton(QPushButton* button) {
 }
 
 void QuestionCard::showViewerStates(const clsQuestion& question) {
+    questionShown_ = true;
+    cmdImage_->setEnabled(offersPicture(question));
+    cmdExhibit_->setEnabled(web_->overflows());
+}
+
+bool QuestionCard::offersPicture(const clsQuestion& question) {
     const QuestionKind kind = kindOf(question);
     const bool pictureShownElsewhere =
         kind == QuestionKind::HotSpot || kind == QuestionKind::DiagramDragDrop;
-    questionShown_ = true;
-    cmdImage_->setEnabled(!question.showPicture.empty() && !pictureShownElsewhere);
-    cmdExhibit_->setEnabled(web_->overflows());
+    return !question.showPicture.empty() && !pictureShownElsewhere;
 }
 
 void QuestionCard::clearViewerStates() {

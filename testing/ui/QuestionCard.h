@@ -29,6 +29,9 @@ class QuestionCard : public QFrame {
     void showViewerStates(const clsQuestion& question);
     // While no question is on the page: neither viewer is offered.
     void clearViewerStates();
+    // "Vie&w Image" is offered: the question names a picture its kind does not show in its own
+    // window.
+    static bool offersPicture(const clsQuestion& question);
 
   private:
     HtmlView* web_;

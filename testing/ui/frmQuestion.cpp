@@ -150,11 +150,32 @@ std::optional<std::filesystem::path> frmQuestion::viewedPicture(const AppFolder&
     return picture;
 }
 
+std::optional<std::filesystem::path> frmQuestion::followedPicture(const AppFolder& folder,
+                                                                  const clsQuestion* question) {
+    if (!question || !QuestionCard::offersPicture(*question)) return std::nullopt;
+    std::optional<std::filesystem::path> picture = viewedPicture(folder, *question);
+    if (!picture || !fileExists(*picture)) return std::nullopt;
+    return picture;
+}
+
 // Showing the current question --------------------------------------------------------------
 
 void frmQuestion::showCurrent() {
     InitializeClass();
     showNavigationStates();
+    imageViewerFollows();
+}
+
+// An open picture shows the picture of the question now in front, or goes when it has none.
+void frmQuestion::imageViewerFollows() {
+    if (!imageViewer_) return;
+    const std::optional<std::filesystem::path> picture =
+        followedPicture(app_.folder, session_->current());
+    if (picture) {
+        imageViewer_->loadPicture(*picture);
+    } else {
+        imageViewer_->close();
+    }
 }
 
 void frmQuestion::InitializeClass() {

@@ -71,6 +71,10 @@ class frmQuestion : public RunnerWindow {
     // then say kNoImageMessage).
     static std::optional<std::filesystem::path> viewedPicture(const AppFolder& folder,
                                                               const clsQuestion& question);
+    // The picture an open "Vie&w Image" window moves on to with the question now in front;
+    // nothing when that question offers no picture or its file is missing, and the window goes.
+    static std::optional<std::filesystem::path> followedPicture(const AppFolder& folder,
+                                                                const clsQuestion* question);
 
     const clsQuestion* shownQuestion() const override {
         return session_ ? session_->current() : nullptr;
@@ -95,6 +99,7 @@ class frmQuestion : public RunnerWindow {
     void paintAnswerPart(clsQuestion& question);
     void showInteractive(clsQuestion& question, const QString& caption, const QString& prompt);
     void showCurrent();
+    void imageViewerFollows();
     void showNavigationStates();
     void showMark();
     void setTabOrder();

@@ -83,6 +83,8 @@ void frmQuiz::startQuiz() {
 }
 
 void frmQuiz::InitializeClass() {
+    // The clock may move on while the full question is open: it does not outlive its question.
+    closeFullQuestion();
     clsQuestion* question = session_->current();
     if (!question) return;
     const QString number = toQString(session_->questionNumberText());

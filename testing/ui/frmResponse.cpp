@@ -131,6 +131,19 @@ void frmResponse::setQuestionXML(std::string_view xml, int16_t id, bool caseStud
 void frmResponse::showCurrent() {
     InitializeClass();
     showNavigationStates();
+    imageViewerFollows();
+}
+
+// An open picture shows the picture of the question now in front, or goes when it has none.
+void frmResponse::imageViewerFollows() {
+    if (!imageViewer_) return;
+    const std::optional<std::filesystem::path> picture =
+        frmQuestion::followedPicture(app_.folder, review_.current());
+    if (picture) {
+        imageViewer_->navigate(*picture);
+    } else {
+        imageViewer_->close();
+    }
 }
 
 void frmResponse::InitializeClass() {

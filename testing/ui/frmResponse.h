@@ -65,6 +65,7 @@ class frmResponse : public QWidget {
     void connectControls();
 
     void showCurrent();
+    void imageViewerFollows();
     void InitializeClass();
     void paintAnswerPart(clsQuestion& question);
     void showInteractive(const QString& caption);

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -314,6 +315,19 @@ TEST_F(AnswerReviewWindowTest, ViewersShowTheFullExplanationTheFullQuestionAndTh
     EXPECT_TRUE(picture->isVisible());
     EXPECT_FALSE(picture->isModal());
     EXPECT_TRUE(services.messages.shown().empty());
+}
+
+// The picture of question 1 does not stay open over a question that has none.
+TEST_F(AnswerReviewWindowTest, AnOpenPictureGoesWhenTheNextQuestionHasNone) {
+    open(trialResult(), 1);
+    click(QStringLiteral("cmdImage"));
+    const QPointer<frmImage> picture = window->findChild<frmImage*>();
+    ASSERT_TRUE(picture && picture->isVisible());
+    EXPECT_TRUE(picture->web()->bodyHtml().contains(QStringLiteral("osi_model.gif")));
+    click(QStringLiteral("cmdNext"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shownNumber(), QStringLiteral("Question 2 of 8"));
+    EXPECT_FALSE(picture && picture->isVisible());
 }
 
 TEST_F(AnswerReviewWindowTest, TextDragAndDropWithoutItsPictureSaysSo) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +126,24 @@ TEST_F(QuizTest, FinishCancelledGoesOnWhileTheCountdownKeepsRunning) {
     tick();
     tick();
     EXPECT_EQ(label("Label6"), "Question 2 of 24");
+}
+
+// The full question of one question does not stay over the next one when the time moves on.
+TEST_F(QuizTest, TheFullQuestionClosesWhenTheCountdownMovesOn) {
+    start("All", 2);
+    bool openOnTheNextQuestion = true;
+    ModalScript script({[&](QDialog& exhibit) {
+        tick();
+        tick();
+        openOnTheNextQuestion = exhibit.isVisible();
+        if (openOnTheNextQuestion) exhibit.reject();
+    }});
+    // Whether the button offers itself depends on the page's length on this screen.
+    button("cmdExhibit")->setEnabled(true);
+    QTest::mouseClick(button("cmdExhibit"), Qt::LeftButton);
+    EXPECT_EQ(script.answered(), 1u);
+    EXPECT_EQ(label("Label6"), "Question 2 of 24");
+    EXPECT_FALSE(openOnTheNextQuestion);
 }
 
 TEST_F(QuizTest, TheAnswersGoIntoTheQuizResult) {

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -7,7 +8,10 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/QuestionFactory.h"
@@ -48,6 +52,16 @@ std::string choiceItem(const std::string& ident, const std::string& type, const 
 
 std::string singleItem(const std::string& ident, const std::string& stem) {
     return choiceItem(ident, "Single Choice", stem, {"First\toption", "Second", "Third"}, {"B"});
+}
+
+// A single-choice item with an exhibit picture.
+std::string pictureItem(const std::string& ident, const std::string& picture) {
+    std::string item = singleItem(ident, "See the picture");
+    const std::string presentation = "<presentation>";
+    item.insert(item.find(presentation) + presentation.size(),
+                "<render_exhibit><material><matimage uri=\"" + picture +
+                    "\"/></material></render_exhibit>");
+    return item;
 }
 
 class SmallExamTest : public RunnerTest {
@@ -129,6 +143,47 @@ TEST_F(SmallExamTest, ALongQuestionOpensInFullInTheExhibitViewer) {
     EXPECT_EQ(caption, QStringLiteral("Question"));
     EXPECT_TRUE(page.startsWith(QStringLiteral("Read     this:\nLine 1\n"))) << page.toStdString();
     EXPECT_TRUE(page.endsWith(QStringLiteral("Line 80")));
+}
+
+// The picture opened beside the runner shows the picture of the question in front, whichever way
+// the candidate moves, and goes when that question has none.
+TEST_F(SmallExamTest, AnOpenPictureFollowsTheQuestionAndGoesWhereThereIsNone) {
+    const std::filesystem::path pictures = folder.path("Images/QuestionImage");
+    std::filesystem::create_directories(pictures);
+    for (const auto& [name, size] :
+         {std::pair{"one.png", QSize(120, 80)}, std::pair{"two.png", QSize(260, 50)}}) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        ASSERT_TRUE(picture.save(QString::fromStdString((pictures / name).string())));
+    }
+    startExam({pictureItem("1", "one.png"), pictureItem("2", "two.png"), singleItem("3", "Plain")});
+    click(QStringLiteral("cmdImage"));
+    const QPointer<QDialog> viewer = runner->findChild<QDialog*>(QStringLiteral("frmImage2"));
+    ASSERT_TRUE(viewer);
+    const auto shownSize = [&viewer] {
+        return viewer->findChild<QLabel*>(QStringLiteral("picParent"))->pixmap().size();
+    };
+    EXPECT_EQ(shownSize(), QSize(120, 80));
+
+    const struct {
+        const char* move;
+        std::function<void()> make;
+        QSize shown;  // empty: the viewer has gone
+    } moves[] = {
+        {"Next", [this] { click(QStringLiteral("cmdNext")); }, QSize(260, 50)},
+        {"Prev", [this] { click(QStringLiteral("cmdBack")); }, QSize(120, 80)},
+        {"Go", [this] { go(QStringLiteral("3")); }, QSize()},
+    };
+    for (const auto& move : moves) {
+        move.make();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (move.shown.isEmpty()) {
+            EXPECT_FALSE(viewer && viewer->isVisible()) << move.move;
+        } else {
+            ASSERT_TRUE(viewer && viewer->isVisible()) << move.move;
+            EXPECT_EQ(shownSize(), move.shown) << move.move;
+        }
+    }
 }
 
 TEST_F(SmallExamTest, TheRunnerPaintsNoCorrectAnswers) {
