@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,10 +11,19 @@
 
 namespace quarnell {
 
+// Where a list header shows its sort arrow: the column counted from 1 and the direction.
+struct SortArrow {
+    int column = 0;
+    bool ascending = true;
+
+    bool operator==(const SortArrow&) const = default;
+};
+
 // The header-click sorting of a report-style list: columns count from 1; an icon column sorts
 // by the hidden key column behind it; a second click on the same column reverses the order; the
 // question-number column switches sorting off, so the rows return to question order. Columns
-// of whole numbers (marks, percentages) sort by their value, so 20 comes before 100.
+// of numbers (counts, percentages, marks such as "3/4") sort by their value, so 20 comes before
+// 100 and 1/4 before 2/3.
 class ColumnSort {
   public:
     ColumnSort(std::map<int, int> sortsBy, int unsortedColumn, std::set<int> numberColumns = {})
@@ -29,6 +39,10 @@ class ColumnSort {
     bool sorted() const { return sorted_; }
     int column() const { return sortColumn_; }
     bool ascending() const { return ascending_; }
+    // The arrow over the column the candidate clicked (not the hidden key behind it), pointing
+    // the way the rows run; on the question-number column once clicked, as the rows are then in
+    // its order; nothing before any click.
+    std::optional<SortArrow> arrow() const;
 
     // The rows in list order: as given when sorting is off, otherwise by the text of the sort
     // column (letter case ignored, numbers by value); rows with equal keys keep their order.
@@ -48,7 +62,8 @@ class ColumnSort {
 
     // Text order of a list view: letter case ignored.
     static bool textBefore(std::string_view left, std::string_view right);
-    // Whole numbers by value; a text that is no number comes after every number, in text order.
+    // Numbers by value: whole numbers, and marks "own/maximum" by their share (equal shares by
+    // the maximum); a text that is no number comes after every number, in text order.
     static bool numberBefore(std::string_view left, std::string_view right);
 
   private:
@@ -56,6 +71,7 @@ class ColumnSort {
     int unsortedColumn_;
     std::set<int> numberColumns_;
     int lastColumn_ = 0;
+    int clickedColumn_ = 0;
     int sortColumn_ = 0;
     bool sorted_ = false;
     bool ascending_ = true;

@@ -76,7 +76,7 @@ std::string ExamRow::columnText(int column) const {
 
 ExamReport::ExamReport()
     : sort_({{kAnswerColumn, kSortAttemptColumn}, {kLevelColumn, kSortLevelColumn}},
-            kQuestionNoColumn) {}
+            kQuestionNoColumn, {kScoreColumn}) {}
 
 bool ExamReport::load(std::string_view resultText) {
     if (!document_.load_buffer(resultText.data(), resultText.size())) {

@@ -49,6 +49,8 @@ class ExamReport {
     std::vector<ExamRow> rows() const;
     // A click on header column 1..8.
     void clickHeader(int column);
+    // The header's sort arrow; nothing before a click.
+    std::optional<SortArrow> sortArrow() const { return sort_.arrow(); }
 
     // The text last listed: what Save stores and Show Full lists again.
     const std::string& reportText() const { return reportText_; }

@@ -39,6 +39,8 @@ class ObjectiveReport {
     std::vector<ObjectiveRow> rows() const;
     // A click on header column 1..5.
     void clickHeader(int column) { sort_.reverseAndSortBy(column); }
+    // The header's sort arrow; nothing before a click.
+    std::optional<SortArrow> sortArrow() const { return sort_.arrow(); }
 
   private:
     std::vector<ObjectiveTotal> totals_;

@@ -1,6 +1,7 @@
 #include "reports/PerformanceHistory.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "util/MarkNumbers.h"
 #include "util/NodeXml.h"
@@ -32,6 +33,36 @@ HistoryRow rowOf(pugi::xml_node result, int index, std::string key, FixedPercent
 }
 
 }  // namespace
+
+std::string HistoryRow::columnText(int column) const {
+    switch (column) {
+        case 1:
+            return std::to_string(reportNo);
+        case 2:
+            return examType;
+        case 3:
+            return totalQuestions;
+        case 4:
+            return attempted;
+        case 5:
+            return correct;
+        case 6:
+            return marks;
+        case 7:
+            return verdict ? std::string(wordOf(*verdict)) : std::string();
+        default:
+            return {};
+    }
+}
+
+std::vector<size_t> PerformanceHistory::listOrder() const {
+    std::vector<size_t> order(rows_.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    sort_.arrange(order, [this](size_t position, int column) {
+        return rows_[position].columnText(column);
+    });
+    return order;
+}
 
 void PerformanceHistory::addStoredResults(const pugi::xml_document& store, FixedPercent passing) {
     int index = 0;

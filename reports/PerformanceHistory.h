@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ProductDescriptor.h"
+#include "reports/ColumnSort.h"
 #include "reports/ScoreSummary.h"
 
 namespace quarnell {
@@ -22,6 +23,9 @@ struct HistoryRow {
     std::string correct;
     std::string marks;               // myMarks/maxMarks
     std::optional<Verdict> verdict;  // nothing when the marks are not numbers
+
+    // The text of list column 1..7.
+    std::string columnText(int column) const;
 };
 
 // The performance history without its window: one row per saved result, oldest first. The list
@@ -31,6 +35,12 @@ class PerformanceHistory {
     // setOverAllReport: adds the rows of the results in the store document not yet listed.
     void addStoredResults(const pugi::xml_document& store, FixedPercent passing);
     const std::vector<HistoryRow>& rows() const { return rows_; }
+    // The positions in rows() in list order: saved order until a header is clicked.
+    std::vector<size_t> listOrder() const;
+    // A click on header column 1..7: sorts by it, a second click the other way round.
+    void clickHeader(int column) { sort_.click(column); }
+    // The header's sort arrow; nothing before a click.
+    std::optional<SortArrow> sortArrow() const { return sort_.arrow(); }
 
     // The result a row's key holds: its text from the first "<".
     static std::string_view resultOfKey(std::string_view key);
@@ -43,6 +53,8 @@ class PerformanceHistory {
 
   private:
     std::vector<HistoryRow> rows_;
+    // Every column sorts; the report number, the counts and the marks by their value.
+    ColumnSort sort_{{}, 0, {1, 3, 4, 5, 6}};
 };
 
 }  // namespace quarnell

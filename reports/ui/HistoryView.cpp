@@ -1,6 +1,7 @@
 #include "reports/ui/HistoryView.h"
 
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
 
@@ -23,7 +24,7 @@ enum HistoryColumn {
     kRemarks
 };
 
-void addRowOf(ReportListView& list, const HistoryRow& row, int index) {
+QTreeWidgetItem* addRowOf(ReportListView& list, const HistoryRow& row, int index) {
     QTreeWidgetItem* item = list.addRow(
         {QString::number(row.reportNo), toQString(row.examType), toQString(row.totalQuestions),
          toQString(row.attempted), toQString(row.correct), toQString(row.marks),
@@ -35,6 +36,7 @@ void addRowOf(ReportListView& list, const HistoryRow& row, int index) {
         bold.setBold(true);
         item->setFont(kRemarks, bold);
     }
+    return item;
 }
 
 }  // namespace
@@ -56,6 +58,8 @@ HistoryView::HistoryView(QWidget* parent) : QWidget(parent) {
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         emit rowOpened(item->data(kReportNo, Qt::UserRole).toInt());
     });
+    connect(list_->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { emit headerClicked(column + 1); });
 
     chart_ = new HistoryChart(this);
     QSplitter* split = listBesideChart(this, list_, chart_, 11, 9);
@@ -74,14 +78,18 @@ HistoryView::HistoryView(QWidget* parent) : QWidget(parent) {
     column->addWidget(hint);
 }
 
-void HistoryView::showRows(const std::vector<HistoryRow>& rows, FixedPercent passing) {
-    const int current = list_->indexOfTopLevelItem(list_->currentItem());
+void HistoryView::showRows(const PerformanceHistory& history, FixedPercent passing) {
+    // The row in view stays current when the rows are listed again in another order.
+    const QTreeWidgetItem* current = list_->currentItem();
+    const int shown = current ? current->data(kReportNo, Qt::UserRole).toInt() : 0;
     list_->clear();
-    for (size_t k = 0; k < rows.size(); ++k) addRowOf(*list_, rows[k], static_cast<int>(k));
-    list_->fitToRows();
-    if (list_->topLevelItemCount() > 0) {
-        list_->setCurrentItem(list_->topLevelItem(std::max(current, 0)));
+    const std::vector<HistoryRow>& rows = history.rows();
+    for (const size_t position : history.listOrder()) {
+        QTreeWidgetItem* item = addRowOf(*list_, rows[position], static_cast<int>(position));
+        if (static_cast<int>(position) == shown) list_->setCurrentItem(item);
     }
+    list_->showSortArrow(history.sortArrow());
+    list_->fitToRows();
     chart_->setHistory(rows, passing);
 }
 

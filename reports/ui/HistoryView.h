@@ -22,14 +22,17 @@ class HistoryView : public QWidget {
   public:
     explicit HistoryView(QWidget* parent = nullptr);
 
-    // Lists the rows (all of them, in history order) and charts them.
-    void showRows(const std::vector<HistoryRow>& rows, FixedPercent passing);
+    // Lists the history's rows in its list order under its sort arrow, and charts them in the
+    // order they were saved.
+    void showRows(const PerformanceHistory& history, FixedPercent passing);
 
     ReportListView* lvwOverall() const { return list_; }
 
   signals:
-    // The candidate opens the row at this index of the rows last shown.
+    // The candidate opens the row at this index of the history's rows.
     void rowOpened(int index);
+    // A click on the header of list column 1..7.
+    void headerClicked(int column);
 
   private:
     ReportListView* list_;

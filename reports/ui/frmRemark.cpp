@@ -126,6 +126,7 @@ void frmRemark::showObjectiveSummary() {
 void frmRemark::fillObjectiveList() {
     list_->clear();
     for (const ObjectiveRow& row : report_->rows()) addRowOf(*list_, row);
+    list_->showSortArrow(report_->sortArrow());
     list_->fitToRows();
 }
 

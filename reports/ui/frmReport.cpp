@@ -64,6 +64,10 @@ frmReport::frmReport(AppState& app, Platform& platform, QWidget* parent)
 
     fraOverAll_ = new HistoryView(this);
     connect(fraOverAll_, &HistoryView::rowOpened, this, &frmReport::openHistoryRow);
+    connect(fraOverAll_, &HistoryView::headerClicked, this, [this](int column) {
+        history_.clickHeader(column);
+        fraOverAll_->showRows(history_, app_.product.passing);
+    });
     views_ = new QStackedWidget(this);
     views_->addWidget(buildExamView());
     views_->addWidget(fraOverAll_);
@@ -197,7 +201,7 @@ void frmReport::CaseStudyReport(std::string_view strXML, bool issaved) {
 
 void frmReport::setOverAllReport() {
     history_.addStoredResults(ReportStore(app_.dataFolder).loadReportStore(), app_.product.passing);
-    fraOverAll_->showRows(history_.rows(), app_.product.passing);
+    fraOverAll_->showRows(history_, app_.product.passing);
     if (alreadysaved) saveShown_ = false;
     showHistoryView();
     setWindowTitle(kHistoryCaption);
@@ -231,6 +235,7 @@ void frmReport::fillExamList() {
     }
     if (!select) select = lvwEach_->topLevelItem(0);
     if (select) lvwEach_->setCurrentItem(select);
+    lvwEach_->showSortArrow(report_.sortArrow());
     lvwEach_->fitToRows();
 }
 

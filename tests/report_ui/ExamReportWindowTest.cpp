@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <utility>
 
 #include "ReportFixture.h"
 #include "content/ReportStore.h"
@@ -60,6 +61,13 @@ class ExamReportWindowTest : public test::ReportWindowTest {
             header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
             header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+    }
+    // The header's sort arrow: the section and whether it points the ascending way; -1 when none.
+    static std::pair<int, bool> sortArrow(const QTreeWidget& list) {
+        const QHeaderView* header = list.header();
+        if (!header->isSortIndicatorShown()) return {-1, false};
+        return {header->sortIndicatorSection(),
+                header->sortIndicatorOrder() == Qt::AscendingOrder};
     }
     // Opens a row the way the candidate does: select it and press Enter.
     static void openRow(QTreeWidget& list, int row) {
@@ -190,10 +198,16 @@ TEST_F(ExamReportWindowTest, ListsTheDocumentTheRunnerBuilds) {
 
 TEST_F(ExamReportWindowTest, HeaderClicksSortAndQuestionNumberRestoresOrder) {
     window.CurrentReport(resultXml("Practice Test 1", kFourAnswers, "7", "2"), false);
+    EXPECT_EQ(sortArrow(*lvwEach()).first, -1);
     clickHeader(*lvwEach(), kLevel);  // by the level key: Beginner, Intermediate, other
     EXPECT_EQ(columnTexts(*lvwEach(), kQuestionNo), (std::vector<std::string>{"2", "4", "3", "1"}));
+    EXPECT_EQ(sortArrow(*lvwEach()), std::make_pair(int{kLevel}, true));
     clickHeader(*lvwEach(), kLevel);
     EXPECT_EQ(columnTexts(*lvwEach(), kQuestionNo), (std::vector<std::string>{"1", "3", "2", "4"}));
+    EXPECT_EQ(sortArrow(*lvwEach()), std::make_pair(int{kLevel}, false));
+    clickHeader(*lvwEach(), kScore);  // by value: 0/1, 0/3, 1/2, 1/1
+    EXPECT_EQ(columnTexts(*lvwEach(), kQuestionNo), (std::vector<std::string>{"2", "4", "3", "1"}));
+    EXPECT_EQ(sortArrow(*lvwEach()), std::make_pair(int{kScore}, true));
     clickHeader(*lvwEach(), kAnswer);  // by the outcome key: correct, attempted, unattempted
     EXPECT_EQ(columnTexts(*lvwEach(), kQuestionNo), (std::vector<std::string>{"1", "2", "3", "4"}));
     clickHeader(*lvwEach(), kObjective);
@@ -201,6 +215,30 @@ TEST_F(ExamReportWindowTest, HeaderClicksSortAndQuestionNumberRestoresOrder) {
               (std::vector<std::string>{"Routing", "routing", "Security", "Switching"}));
     clickHeader(*lvwEach(), kQuestionNo);
     EXPECT_EQ(columnTexts(*lvwEach(), kQuestionNo), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(sortArrow(*lvwEach()), std::make_pair(int{kQuestionNo}, true));
+}
+
+// The history sorts by its headers, marks by their value, and a sorted row opens its own result.
+TEST_F(ExamReportWindowTest, HistorySortsByItsHeadersAndOpensTheRowShown) {
+    saveToStore(resultXml("Practice Test 1", kFourAnswers, "9", "3"));
+    saveToStore(resultXml("Final Test", kFourAnswers, "100", "90"));
+    saveToStore(resultXml("Diagnostic Test", {kFourAnswers[1], kFourAnswers[3]}, "12", "10"));
+    window.alreadysaved = true;
+    window.setOverAllReport();
+    QTreeWidget* history = lvwOverall();
+    EXPECT_EQ(sortArrow(*history).first, -1);
+
+    clickHeader(*history, 5);  // Marks
+    EXPECT_EQ(columnTexts(*history, 5), (std::vector<std::string>{"3/9", "10/12", "90/100"}));
+    EXPECT_EQ(sortArrow(*history), std::make_pair(5, true));
+    clickHeader(*history, 5);
+    EXPECT_EQ(columnTexts(*history, 0), (std::vector<std::string>{"2", "3", "1"}));
+    EXPECT_EQ(sortArrow(*history), std::make_pair(5, false));
+
+    openRow(*history, 1);
+    EXPECT_EQ(text("Label5"), "Diagnostic Exam Report");
+    EXPECT_EQ(columnTexts(*lvwEach(), kObjective),
+              (std::vector<std::string>{"Switching", "Security"}));
 }
 
 TEST_F(ExamReportWindowTest, SaveStoresTheReportOnceAndTheHistoryListsItWithItsVerdict) {

@@ -95,12 +95,18 @@ TEST_F(ObjectiveReportWindowTest, ListsEveryObjectiveWithPercentageAndVerdict) {
 
 TEST_F(ObjectiveReportWindowTest, EveryHeaderClickReversesTheOrderPercentagesByValue) {
     window.GenerateGraph(kObjectives, 19, 11);
+    EXPECT_FALSE(list()->header()->isSortIndicatorShown());
     clickHeader(kPercentage);
     EXPECT_EQ(columnTexts(*list(), kPercentage),
               (std::vector<std::string>{"100", "67", "50", "33"}));
+    // The arrow over the clicked column points the way the rows run.
+    EXPECT_TRUE(list()->header()->isSortIndicatorShown());
+    EXPECT_EQ(list()->header()->sortIndicatorSection(), kPercentage);
+    EXPECT_EQ(list()->header()->sortIndicatorOrder(), Qt::DescendingOrder);
     clickHeader(kPercentage);
     EXPECT_EQ(columnTexts(*list(), kPercentage),
               (std::vector<std::string>{"33", "50", "67", "100"}));
+    EXPECT_EQ(list()->header()->sortIndicatorOrder(), Qt::AscendingOrder);
     clickHeader(kObjective);
     EXPECT_EQ(columnTexts(*list(), kObjective),
               (std::vector<std::string>{"Security Fundamentals", "Network Fundamentals",

@@ -92,6 +92,38 @@ TEST(ExamReportTest, HeaderClicksSortAndQuestionNumberRestoresOrder) {
     EXPECT_EQ(orderOf(report), (std::vector<int>{1, 3, 4, 2}));
 }
 
+// Scores sort by their share of the question's marks, the larger maximum after an equal share:
+// 2/3 comes before 10/12, which text order would put first.
+TEST(ExamReportTest, ScoresSortByTheirValue) {
+    const std::string answers =
+        kAnswers + answer("15", "Routing", "Expert", "Drag Drop", "12", "10", "attempted") +
+        answer("16", "Routing", "Expert", "Drag Drop", "3", "2", "attempted");
+    ExamReport report;
+    report.CurrentReport(result(answers, "22", "14"));
+    report.clickHeader(8);
+    EXPECT_EQ(orderOf(report), (std::vector<int>{2, 4, 3, 6, 5, 1}));
+    report.clickHeader(8);
+    EXPECT_EQ(orderOf(report), (std::vector<int>{1, 5, 6, 3, 4, 2}));
+}
+
+// The arrow sits on the column the candidate clicked, also where a hidden key column sorts.
+TEST(ExamReportTest, TheSortArrowFollowsTheClickedColumn) {
+    ExamReport report;
+    report.CurrentReport(result(kAnswers, "7", "2"));
+    EXPECT_EQ(report.sortArrow(), std::nullopt);
+    const struct {
+        int click;
+        SortArrow arrow;
+    } clicks[] = {
+        {5, {5, true}}, {5, {5, false}}, {6, {6, true}},
+        {8, {8, true}}, {3, {3, true}},  {3, {3, true}},
+    };
+    for (const auto& click : clicks) {
+        report.clickHeader(click.click);
+        EXPECT_EQ(report.sortArrow(), click.arrow) << "column " << click.click;
+    }
+}
+
 TEST(ExamReportTest, UnreadableDocumentListsNothingAndKeepsTheMarks) {
     ExamReport report;
     const std::string good = result(kAnswers, "7", "2");

@@ -43,6 +43,39 @@ TEST(PerformanceHistoryTest, RowsListEverySavedResultOldestFirst) {
     EXPECT_EQ(PerformanceHistory::resultOfKey(rows[1].key), rows[1].key.substr(2));
 }
 
+std::vector<int> listedNumbers(const PerformanceHistory& history) {
+    std::vector<int> numbers;
+    for (const size_t position : history.listOrder()) {
+        numbers.push_back(history.rows()[position].reportNo);
+    }
+    return numbers;
+}
+
+// Header clicks sort the list, numbers by value and marks by their share, while the rows stay in
+// the order they were saved (the chart and the opened report read them so).
+TEST(PerformanceHistoryTest, HeaderClicksSortNumbersByValue) {
+    PerformanceHistory history;
+    history.addStoredResults(
+        storeOf(stored("Trial Test", "9", "3") + stored("Final Test", "100", "90") +
+                stored("Diagnostic Test", "12", "10") + stored("Practice Test 1", "20", "14")),
+        kSeventy);
+    EXPECT_EQ(listedNumbers(history), (std::vector<int>{1, 2, 3, 4}));
+    const struct {
+        int column;
+        std::vector<int> numbers;
+    } clicks[] = {
+        {6, {1, 4, 3, 2}},                     // 3/9, 14/20, 10/12, 90/100
+        {6, {2, 3, 4, 1}}, {2, {3, 2, 4, 1}},  // Diagnostic, Final, Practice, Trial
+        {1, {1, 2, 3, 4}}, {1, {4, 3, 2, 1}},
+    };
+    for (const auto& click : clicks) {
+        history.clickHeader(click.column);
+        EXPECT_EQ(listedNumbers(history), click.numbers) << "column " << click.column;
+        EXPECT_EQ(history.sortArrow()->column, click.column);
+    }
+    EXPECT_EQ(history.rows()[0].examType, "Trial Exam");
+}
+
 TEST(PerformanceHistoryTest, ListingAgainAddsOnlyNewResults) {
     PerformanceHistory history;
     const std::string first = stored("Final Test", "10", "7");
