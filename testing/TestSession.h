@@ -97,6 +97,8 @@ class TestSession {
     ReviewCounts reviewCounts() const;
     // A click on header column 1..7.
     void clickReviewHeader(int column);
+    // The review list's sort arrow; nothing before a click.
+    std::optional<SortArrow> reviewSortArrow() const { return reviewSort_.arrow(); }
     // A double click on the row of a question: closes the list and shows it.
     bool goToReviewed(int questionNo);
 

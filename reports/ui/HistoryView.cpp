@@ -6,6 +6,7 @@
 #include <QSplitter>
 
 #include "platform/ui/QtText.h"
+#include "reports/ui/HeaderSortArrow.h"
 #include "reports/ui/HistoryChart.h"
 #include "reports/ui/ReportListView.h"
 #include "reports/ui/ReportStyle.h"
@@ -88,7 +89,7 @@ void HistoryView::showRows(const PerformanceHistory& history, FixedPercent passi
         QTreeWidgetItem* item = addRowOf(*list_, rows[position], static_cast<int>(position));
         if (static_cast<int>(position) == shown) list_->setCurrentItem(item);
     }
-    list_->showSortArrow(history.sortArrow());
+    showSortArrow(*list_->header(), history.sortArrow());
     list_->fitToRows();
     chart_->setHistory(rows, passing);
 }

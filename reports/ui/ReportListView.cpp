@@ -90,14 +90,6 @@ void ReportListView::fitToRows() {
     fitColumns();
 }
 
-void ReportListView::showSortArrow(std::optional<SortArrow> arrow) {
-    header()->setSortIndicatorShown(arrow.has_value());
-    if (arrow) {
-        header()->setSortIndicator(arrow->column - 1,
-                                   arrow->ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    }
-}
-
 QSize ReportListView::sizeHint() const {
     const std::vector<int> widths = cellWidths();
     return {std::accumulate(widths.begin(), widths.end(), 0) + frameAround(),

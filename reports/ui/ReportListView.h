@@ -2,10 +2,7 @@
 
 #include <QStringList>
 #include <QTreeWidget>
-#include <optional>
 #include <vector>
-
-#include "reports/ColumnSort.h"
 
 namespace quarnell {
 
@@ -26,8 +23,6 @@ class ReportListView : public QTreeWidget {
     QTreeWidgetItem* addRow(const QStringList& cells);
     // Sizes the columns to the rows now listed; the windows call it after filling the list.
     void fitToRows();
-    // The arrow over the sorted column (counted from 1), or none.
-    void showSortArrow(std::optional<SortArrow> arrow);
 
     // As wide as the widest cells need.
     QSize sizeHint() const override;

@@ -9,6 +9,7 @@
 
 #include "util/ui/HeaderStrip.h"
 #include "platform/ui/QtText.h"
+#include "reports/ui/HeaderSortArrow.h"
 #include "reports/ui/ObjectiveChart.h"
 #include "reports/ui/ReportListView.h"
 #include "reports/ui/ReportStyle.h"
@@ -126,7 +127,7 @@ void frmRemark::showObjectiveSummary() {
 void frmRemark::fillObjectiveList() {
     list_->clear();
     for (const ObjectiveRow& row : report_->rows()) addRowOf(*list_, row);
-    list_->showSortArrow(report_->sortArrow());
+    showSortArrow(*list_->header(), report_->sortArrow());
     list_->fitToRows();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/QtText.h"
 #include "reports/ui/AnswerIcons.h"
 #include "util/ui/CentredIconDelegate.h"
+#include "reports/ui/HeaderSortArrow.h"
 #include "reports/ui/HistoryView.h"
 #include "reports/ui/ReportListView.h"
 #include "reports/ui/ReportStyle.h"
@@ -235,7 +236,7 @@ void frmReport::fillExamList() {
     }
     if (!select) select = lvwEach_->topLevelItem(0);
     if (select) lvwEach_->setCurrentItem(select);
-    lvwEach_->showSortArrow(report_.sortArrow());
+    showSortArrow(*lvwEach_->header(), report_.sortArrow());
     lvwEach_->fitToRows();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "platform/ui/QtText.h"
 #include "testing/QuestionFactory.h"
 #include "questions/QuestionPicture.h"
+#include "reports/ui/HeaderSortArrow.h"
 #include "simulation/clsSimulation.h"
 #include "testing/ui/ChoicePanel.h"
 #include "testing/ui/InteractiveWindows.h"
@@ -360,6 +362,7 @@ void frmQuestion::setBarShown(bool shown) {
 
 void frmQuestion::fillReviewList() {
     fraReview_->fill(session_->reviewRows(), session_->reviewCounts());
+    showSortArrow(*fraReview_->list()->header(), session_->reviewSortArrow());
 }
 
 // Prev and Next come from the session, which keeps them off while the list is shown; Reset

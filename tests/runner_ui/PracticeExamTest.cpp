@@ -265,10 +265,16 @@ TEST_F(PracticeExamTest, MarksQuestionsAndSortsTheReviewListByMark) {
     EXPECT_EQ(reviewRowOf(5)->text(6), QStringLiteral("HOT SPOT"));
     EXPECT_EQ(reviewRowOf(3)->text(4), QStringLiteral("Network Access"));
 
+    EXPECT_FALSE(reviewList()->header()->isSortIndicatorShown());
     clickReviewHeader(3);  // "Marked"
     EXPECT_EQ(reviewOrder().mid(0, 3), (QStringList{"3", "7", "1"}));
+    // The arrow sits over the clicked column and turns with a second click.
+    EXPECT_TRUE(reviewList()->header()->isSortIndicatorShown());
+    EXPECT_EQ(reviewList()->header()->sortIndicatorSection(), 2);
+    EXPECT_EQ(reviewList()->header()->sortIndicatorOrder(), Qt::AscendingOrder);
     clickReviewHeader(3);
     EXPECT_EQ(reviewOrder().mid(10), (QStringList{"3", "7"}));
+    EXPECT_EQ(reviewList()->header()->sortIndicatorOrder(), Qt::DescendingOrder);
     clickReviewHeader(6);  // "Attempted"
     EXPECT_EQ(reviewOrder().front(), QStringLiteral("3"));
     clickReviewHeader(4);  // "Q No"
