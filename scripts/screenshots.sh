@@ -12,8 +12,15 @@ ninja -C build "${programs[@]}"
 mkdir -p docs/screenshots
 failed=0
 for program in "${programs[@]}"; do
+    # The screens' pictures are taken on the screen sizes they name, below.
+    [ "$program" = test_screens_ui ] && continue
     QT_QPA_PLATFORM=xcb QUARNELL_SCREENSHOT_DIR="$PWD/docs/screenshots" \
         xvfb-run -a -s "-screen 0 1280x800x24" "build/tests/$program" --gtest_brief=1 || failed=1
+done
+for screen in 1024x768 1920x1080; do
+    QT_QPA_PLATFORM=xcb QUARNELL_SCREENSHOT_DIR="$PWD/docs/screenshots" \
+        xvfb-run -a -s "-screen 0 ${screen}x24" build/tests/test_screens_ui \
+        --gtest_filter='*Screenshots*' --gtest_brief=1 || failed=1
 done
 ls -1 docs/screenshots
 exit "$failed"

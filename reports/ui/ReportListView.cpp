@@ -11,8 +11,10 @@ namespace quarnell {
 
 namespace {
 
-// The side padding of headers and cells (see the style sheet) and the frame around the list.
+// The side padding of headers and cells (see the style sheet) and the frame around the list. A
+// header that has the room keeps some more for the sort arrow at its right end.
 constexpr int kHeaderPadding = 2 * 8 + 6;
+constexpr int kArrowRoom = 14;
 constexpr int kCellPadding = 2 * 2 + 12;
 constexpr int kListFrame = 4;
 
@@ -25,6 +27,8 @@ QString listStyleSheet() {
                "QHeaderView::section { background: #e9edf5; color: #2c3447; font-weight: bold;"
                "  padding: 6px 8px; border: none; border-right: 1px solid #d5dbe6;"
                "  border-bottom: 1px solid #c9d1df; }"
+               "QHeaderView::up-arrow, QHeaderView::down-arrow { subcontrol-origin: margin;"
+               "  subcontrol-position: center right; width: 9px; height: 9px; right: 4px; }"
                "QHeaderView::section:hover { background: #dde3ee; }"
                "QScrollBar:vertical { background: #f5f7fb; width: 11px; margin: 0; }"
                "QScrollBar::handle:vertical { background: #c2cad9; border-radius: 4px;"
@@ -97,7 +101,7 @@ QSize ReportListView::sizeHint() const {
 }
 
 QSize ReportListView::minimumSizeHint() const {
-    const std::vector<int> widths = headerWidths();
+    const std::vector<int> widths = headerWidths(0);
     return {std::accumulate(widths.begin(), widths.end(), 0) + frameAround(),
             QTreeWidget::minimumSizeHint().height()};
 }
@@ -107,7 +111,7 @@ void ReportListView::resizeEvent(QResizeEvent* event) {
     fitColumns();
 }
 
-std::vector<int> ReportListView::headerWidths() const {
+std::vector<int> ReportListView::headerWidths(int arrowRoom) const {
     // Headers are drawn bold.
     QFont bold = header()->font();
     bold.setBold(true);
@@ -116,14 +120,14 @@ std::vector<int> ReportListView::headerWidths() const {
     for (int column = 0; column < columnCount(); ++column) {
         widths.push_back(isShown(shares_, column)
                              ? metrics.horizontalAdvance(headerItem()->text(column)) +
-                                   kHeaderPadding
+                                   kHeaderPadding + arrowRoom
                              : 0);
     }
     return widths;
 }
 
 std::vector<int> ReportListView::cellWidths() const {
-    std::vector<int> widths = headerWidths();
+    std::vector<int> widths = headerWidths(kArrowRoom);
     const QFontMetrics metrics(font());
     const int iconWidth = iconSize().isValid()
                               ? iconSize().width()
@@ -150,9 +154,13 @@ void ReportListView::fitColumns() {
     const int total = std::accumulate(shares_.begin(), shares_.end(), 0);
     if (total <= 0) return;
     const int available = viewport()->width();
-    // Whole cells when they fit; otherwise whole headers, and the longest cells are shortened.
+    // Whole cells when they fit; otherwise whole headers with room for their arrows, or at
+    // least whole headers, and the longest cells are shortened.
     std::vector<int> widths = cellWidths();
-    if (std::accumulate(widths.begin(), widths.end(), 0) > available) widths = headerWidths();
+    for (const int arrowRoom : {kArrowRoom, 0}) {
+        if (std::accumulate(widths.begin(), widths.end(), 0) <= available) break;
+        widths = headerWidths(arrowRoom);
+    }
     const int spare = std::max(0, available - std::accumulate(widths.begin(), widths.end(), 0));
     int used = 0;
     int lastShown = -1;

@@ -33,7 +33,8 @@ class ReportListView : public QTreeWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    std::vector<int> headerWidths() const;
+    // Each shown header's width: its bold text, its padding and the room given for an arrow.
+    std::vector<int> headerWidths(int arrowRoom) const;
     std::vector<int> cellWidths() const;
     int frameAround() const;
     void fitColumns();

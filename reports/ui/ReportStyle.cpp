@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "reports/ui/ListBesideChart.h"
 #include "util/ui/ShellStyle.h"
 
 namespace quarnell {
@@ -60,13 +61,8 @@ QSplitter* listBesideChart(QWidget* parent, QWidget* list, QWidget* chart, int l
     chartLayout->setContentsMargins(1, 1, 1, 1);
     chartLayout->addWidget(chart);
 
-    auto* split = new QSplitter(Qt::Horizontal, parent);
-    split->setChildrenCollapsible(false);
+    auto* split = new ListBesideChart(list, chartCard, listShare, chartShare, parent);
     split->setHandleWidth(14);
-    split->addWidget(list);
-    split->addWidget(chartCard);
-    split->setStretchFactor(0, listShare);
-    split->setStretchFactor(1, chartShare);
     return split;
 }
 

@@ -17,8 +17,8 @@ void setReportRole(QWidget* widget, ReportRole role);
 // report windows.
 QString reportStyleSheet(const QString& windowName);
 
-// The list on the left and its chart in a card on the right, sharing the width in the ratio
-// listShare : chartShare.
+// The list on the left and its chart in a card on the right (ListBesideChart), sharing what the
+// list's cells leave over in the ratio listShare : chartShare.
 QSplitter* listBesideChart(QWidget* parent, QWidget* list, QWidget* chart, int listShare,
                            int chartShare);
 

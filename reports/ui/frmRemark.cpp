@@ -24,8 +24,8 @@ namespace {
 
 enum ObjectiveColumn { kObjective, kYourScore, kMaximumScore, kPercentage, kResult };
 
-// The list and the chart beside it stay readable down to this size.
-constexpr QSize kLeastSize(760, 560);
+// The list with whole objective names and the chart beside it, where the screen has room.
+constexpr QSize kLeastSize(980, 600);
 
 void addRowOf(ReportListView& list, const ObjectiveRow& row) {
     QStringList cells;

@@ -27,9 +27,18 @@ const std::vector<Answer> kPracticeExam = {
     {"IP Connectivity", "Intermediate", "Text Drag Drop", "3", "2", "attempted"},
 };
 
-const char* const kEarlierTypes[] = {"Trial Test",      "Diagnostic Test", "Practice Test 1",
-                                     " Quiz ",          "Practice Test 2", "Customized Test",
-                                     "Practice Test 3", "Final Test"};
+// Earlier results of the candidate, oldest first: type, maximum and own marks.
+struct Earlier {
+    const char* type;
+    const char* maxMarks;
+    const char* myMarks;
+};
+const Earlier kEarlierResults[] = {
+    {"Trial Test", "10", "6"},       {"Diagnostic Test", "40", "22"},
+    {"Practice Test 1", "34", "21"}, {" Quiz ", "10", "7"},
+    {"Practice Test 2", "34", "27"}, {"Customized Test", "20", "13"},
+    {"Practice Test 3", "34", "25"}, {"Final Test", "60", "44"},
+};
 
 class MainWindowScreenTest : public test::ScreenTest {
   protected:
@@ -63,7 +72,9 @@ class MainWindowScreenTest : public test::ScreenTest {
 
     // The performance history of every earlier result in the main window.
     frmReport& showHistory() {
-        for (const char* type : kEarlierTypes) saveToStore(resultXml(type, kPracticeExam));
+        for (const Earlier& earlier : kEarlierResults) {
+            saveToStore(resultXml(earlier.type, kPracticeExam, earlier.maxMarks, earlier.myMarks));
+        }
         frmReport* report = window->loadReportWindow();
         report->alreadysaved = true;
         report->setOverAllReport();
@@ -100,6 +111,20 @@ TEST_F(MainWindowScreenTest, AWindowRestoredLargerThanTheScreenComesBackWithItsT
     EXPECT_GE(window->frameGeometry().top(), screen.top());
 }
 
+// Neither view of the report asks the main window for more than the screen holds.
+TEST_F(MainWindowScreenTest, TheReportAndTheHistoryFitTheScreen) {
+    open();
+    const QSize screen = available(*window).size();
+    showReport();
+    EXPECT_TRUE(screen.expandedTo(window->minimumSizeHint()) == screen)
+        << "report needs " << window->minimumSizeHint().width() << "x"
+        << window->minimumSizeHint().height();
+    showHistory();
+    EXPECT_TRUE(screen.expandedTo(window->minimumSizeHint()) == screen)
+        << "history needs " << window->minimumSizeHint().width() << "x"
+        << window->minimumSizeHint().height();
+}
+
 // The history's every column shows its whole header without scrolling sideways.
 TEST_F(MainWindowScreenTest, TheHistoryShowsEveryColumnWholeInTheMaximisedWindow) {
     open();
@@ -122,6 +147,8 @@ TEST_F(MainWindowScreenTest, TheHistoryShowsEveryColumnWholeInTheMaximisedWindow
 TEST_F(MainWindowScreenTest, ScreenshotsOfTheReportTheHistoryAndTheObjectiveWiseReport) {
     if (test::screenshotFolder().isEmpty()) GTEST_SKIP() << "QUARNELL_SCREENSHOT_DIR not set";
     open();
+    // A virtual display has no window manager to maximise the window: it covers the screen.
+    window->setGeometry(available(*window));
     const QString size = screenName(*window);
     frmReport& report = showReport();
     EXPECT_TRUE(test::recordScreenshot(*window, QStringLiteral("report-") + size));
@@ -135,7 +162,10 @@ TEST_F(MainWindowScreenTest, ScreenshotsOfTheReportTheHistoryAndTheObjectiveWise
     EXPECT_TRUE(test::recordScreenshot(remark, QStringLiteral("objectivewise-") + size));
     remark.close();
 
-    showHistory();
+    // The history sorted by the marks, highest first, under the header's arrow.
+    auto* list = showHistory().findChild<QTreeWidget*>(QStringLiteral("lvwOverall"));
+    for (int click = 0; click < 2; ++click) emit list->header()->sectionClicked(5);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(test::recordScreenshot(*window, QStringLiteral("history-") + size));
 }
 
