@@ -125,7 +125,7 @@ TEST_F(MainWindowScreenTest, TheReportAndTheHistoryFitTheScreen) {
         << window->minimumSizeHint().height();
 }
 
-// The history's every column shows its whole header without scrolling sideways.
+// The history's every column shows its whole header and cells without scrolling sideways.
 TEST_F(MainWindowScreenTest, TheHistoryShowsEveryColumnWholeInTheMaximisedWindow) {
     open();
     frmReport& report = showHistory();
@@ -142,6 +142,15 @@ TEST_F(MainWindowScreenTest, TheHistoryShowsEveryColumnWholeInTheMaximisedWindow
         widths += list->columnWidth(column);
     }
     EXPECT_LE(widths, list->viewport()->width());
+    // Beside the chart, the list's cells are whole too.
+    const QFontMetrics cells(list->font());
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        for (int column = 0; column < list->columnCount(); ++column) {
+            const QString text = list->topLevelItem(row)->text(column);
+            EXPECT_GT(list->columnWidth(column), cells.horizontalAdvance(text))
+                << text.toStdString();
+        }
+    }
 }
 
 TEST_F(MainWindowScreenTest, ScreenshotsOfTheReportTheHistoryAndTheObjectiveWiseReport) {
