@@ -3,12 +3,14 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <memory>
+#include <pugixml.hpp>
 #include <vector>
 
 #include "ScreenFixture.h"
 #include "app/ui/MDImain.h"
 #include "reports/ui/frmRemark.h"
 #include "reports/ui/frmReport.h"
+#include "testing/ui/frmQuestion.h"
 
 namespace quarnell {
 namespace {
@@ -39,6 +41,17 @@ const Earlier kEarlierResults[] = {
     {"Practice Test 2", "34", "27"}, {"Customized Test", "20", "13"},
     {"Practice Test 3", "34", "25"}, {"Final Test", "60", "44"},
 };
+
+// An exam of one single-choice item.
+constexpr const char* kOneQuestionExam =
+    "<assessment ident=\"T\" title=\"Trial Test\"><item ident=\"1\" type=\"Single Choice\" "
+    "topic=\"Routing\" level=\"Beginner\"><presentation><material><mattext>Which one?</mattext>"
+    "</material><response_lid ident=\"R\"><render_choice><response_label ident=\"A\"><material>"
+    "<mattext>This</mattext></material></response_label><response_label ident=\"B\"><material>"
+    "<mattext>That</mattext></material></response_label></render_choice></response_lid>"
+    "</presentation><resprocessing><respcondition><conditionvar><varequal respident=\"R\">A"
+    "</varequal></conditionvar><setvar action=\"Add\">1</setvar></respcondition></resprocessing>"
+    "</item></assessment>";
 
 class MainWindowScreenTest : public test::ScreenTest {
   protected:
@@ -111,10 +124,21 @@ TEST_F(MainWindowScreenTest, AWindowRestoredLargerThanTheScreenComesBackWithItsT
     EXPECT_GE(window->frameGeometry().top(), screen.top());
 }
 
-// Neither view of the report asks the main window for more than the screen holds.
-TEST_F(MainWindowScreenTest, TheReportAndTheHistoryFitTheScreen) {
+// Neither the runner nor the views of the report ask the main window for more than the screen
+// holds.
+TEST_F(MainWindowScreenTest, TheRunnerTheReportAndTheHistoryFitTheScreen) {
     open();
     const QSize screen = available(*window).size();
+    pugi::xml_document exam;
+    ASSERT_TRUE(exam.load_string(kOneQuestionExam));
+    auto* runner = new frmQuestion(app, services.platform);
+    runner->setTestEnvironment(exam.child("assessment"), "Trial Test", 15, AnswerSource::Items);
+    window->showChild(runner);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screen.expandedTo(window->minimumSizeHint()) == screen)
+        << "runner needs " << window->minimumSizeHint().width() << "x"
+        << window->minimumSizeHint().height();
+    window->dismissChild(runner);
     showReport();
     EXPECT_TRUE(screen.expandedTo(window->minimumSizeHint()) == screen)
         << "report needs " << window->minimumSizeHint().width() << "x"

@@ -7,12 +7,15 @@
 #include <pugixml.hpp>
 #include <vector>
 
+#include "../simulation/SimulationItem.h"
 #include "ScreenFixture.h"
 #include "app/ui/frmAbout.h"
 #include "questions/clsDragAndDrop.h"
 #include "questions/ui/frmDragDrop.h"
 #include "reports/ObjectiveTotals.h"
 #include "reports/ui/frmRemark.h"
+#include "simulation/clsSimulation.h"
+#include "simulation/ui/frmSimulator.h"
 #include "testing/QuizSettings.h"
 #include "testing/ui/frmCustomize.h"
 #include "testing/ui/frmExhibit.h"
@@ -132,6 +135,13 @@ const WindowCase kWindows[] = {
          return window;
      },
      true},
+    {"frmSimulator", "cmdOK",
+     [](test::ScreenTest& test) -> std::unique_ptr<QWidget> {
+         static std::unique_ptr<clsSimulation> question;
+         question = std::make_unique<clsSimulation>(test.app);
+         if (!question->initializeQuestion(test::simulationItem())) return nullptr;
+         return std::make_unique<frmSimulator>(test.app, test.services.platform, *question);
+     }},
     {"frmInstructions", "cmdStartTest",
      [](test::ScreenTest& test) -> std::unique_ptr<QWidget> {
          static bool cancelled = false;
