@@ -3,9 +3,11 @@
 #include <QEvent>
 #include <algorithm>
 
+#include "reports/ui/ReportListView.h"
+
 namespace quarnell {
 
-ListBesideChart::ListBesideChart(QWidget* list, QWidget* chart, int listShare, int chartShare,
+ListBesideChart::ListBesideChart(ReportListView* list, QWidget* chart, int listShare, int chartShare,
                                  QWidget* parent)
     : QSplitter(Qt::Horizontal, parent),
       list_(list),
@@ -35,15 +37,17 @@ void ListBesideChart::shareOut() {
     const int room = width() - handleWidth();
     if (room <= 0) return;
     const int chartLeast = chart_->minimumSizeHint().width();
-    const int listWish = std::max(list_->sizeHint().width(), list_->minimumSizeHint().width());
+    const int listLeast = list_->wholeHeadersWidth();
+    const int listWish = std::max(list_->sizeHint().width(), listLeast);
     const int spare = room - listWish - chartLeast;
     int listWidth = 0;
     if (spare > 0) {
         listWidth = listWish + spare * listShare_ / std::max(1, listShare_ + chartShare_);
     } else {
-        listWidth = std::max(list_->minimumSizeHint().width(), room - chartLeast);
+        listWidth = std::max(listLeast, room - chartLeast);
     }
-    listWidth = std::min(listWidth, room);
+    // The chart never goes below its least width: with too little room the list scrolls.
+    listWidth = std::min(listWidth, room - chartLeast);
     // Sizes set here move no handle by hand.
     const QSignalBlocker quiet(this);
     setSizes({listWidth, room - listWidth});

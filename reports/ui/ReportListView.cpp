@@ -100,10 +100,9 @@ QSize ReportListView::sizeHint() const {
             QTreeWidget::sizeHint().height()};
 }
 
-QSize ReportListView::minimumSizeHint() const {
+int ReportListView::wholeHeadersWidth() const {
     const std::vector<int> widths = headerWidths(0);
-    return {std::accumulate(widths.begin(), widths.end(), 0) + frameAround(),
-            QTreeWidget::minimumSizeHint().height()};
+    return std::accumulate(widths.begin(), widths.end(), 0) + frameAround();
 }
 
 void ReportListView::resizeEvent(QResizeEvent* event) {

@@ -26,8 +26,8 @@ class ReportListView : public QTreeWidget {
 
     // As wide as the widest cells need.
     QSize sizeHint() const override;
-    // As wide as the whole headers need: a list squeezed beside a chart never cuts a header.
-    QSize minimumSizeHint() const override;
+    // The width that shows every header whole.
+    int wholeHeadersWidth() const;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

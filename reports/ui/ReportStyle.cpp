@@ -53,7 +53,7 @@ QString reportStyleSheet(const QString& windowName) {
         .arg(windowName, kStripColour.name(), kStripShadeColour.name(), kAccentColour.name());
 }
 
-QSplitter* listBesideChart(QWidget* parent, QWidget* list, QWidget* chart, int listShare,
+QSplitter* listBesideChart(QWidget* parent, ReportListView* list, QWidget* chart, int listShare,
                            int chartShare) {
     auto* chartCard = new QFrame(parent);
     setReportRole(chartCard, ReportRole::Card);

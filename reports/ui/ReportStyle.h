@@ -7,6 +7,8 @@ class QWidget;
 
 namespace quarnell {
 
+class ReportListView;
+
 // The part a widget plays in the look the report windows share.
 enum class ReportRole { Card, Title, Hint, PrimaryButton };
 
@@ -19,7 +21,7 @@ QString reportStyleSheet(const QString& windowName);
 
 // The list on the left and its chart in a card on the right (ListBesideChart), sharing what the
 // list's cells leave over in the ratio listShare : chartShare.
-QSplitter* listBesideChart(QWidget* parent, QWidget* list, QWidget* chart, int listShare,
+QSplitter* listBesideChart(QWidget* parent, ReportListView* list, QWidget* chart, int listShare,
                            int chartShare);
 
 }  // namespace quarnell

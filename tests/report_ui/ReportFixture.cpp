@@ -11,8 +11,8 @@
 #include "content/ReportStore.h"
 #include "platform/ui/QtText.h"
 #include "util/MarkNumbers.h"
-#include "util/ui/frmQueMsgbox.h"
 #include "util/TextFile.h"
+#include "util/ui/frmQueMsgbox.h"
 
 namespace quarnell::test {
 
@@ -21,6 +21,35 @@ namespace {
 constexpr FixedPercent kSeventyPercent{700000};
 
 }  // namespace
+
+const std::vector<Answer> kPracticeExam = {
+    {"Network Fundamentals", "Beginner", "Single Choice", "1", "1", "correct"},
+    {"Network Fundamentals", "Intermediate", "Multiple Choice", "2", "2", "correct"},
+    {"Network Access", "Intermediate", "Drag Drop", "3", "3", "correct"},
+    {"IP Connectivity", "Expert", "CCNA Network", "5", "0", "wrong"},
+    {"IP Services", "Beginner", "Fill In Blanks", "1", "1", "correct"},
+    {"Security Fundamentals", "Intermediate", "Single Choice", "1", "0", "wrong"},
+    {"Automation and Programmability", "Beginner", "Single Choice", "1", "1", "correct"},
+    {"Network Access", "Intermediate", "HOT SPOT", "2", "2", "correct"},
+    {"IP Connectivity", "Intermediate", "Multiple Choice", "2", "1", "attempted"},
+    {"Network Fundamentals", "Beginner", "Text Drag Drop", "3", "3", "correct"},
+    {"IP Services", "Intermediate", "Single Choice", "1", "0", "unattempted"},
+    {"Security Fundamentals", "Expert", "Fill In Blanks", "2", "2", "correct"},
+    {"Network Access", "Beginner", "Single Choice", "1", "1", "correct"},
+    {"IP Connectivity", "Intermediate", "Single Choice", "1", "1", "correct"},
+    {"Automation and Programmability", "Intermediate", "Multiple Choice", "2", "0", "wrong"},
+    {"Network Fundamentals", "Intermediate", "Single Choice", "1", "1", "correct"},
+    {"Security Fundamentals", "Beginner", "Drag Drop", "3", "2", "attempted"},
+    {"IP Services", "Expert", "HOT SPOT", "2", "2", "correct"},
+};
+
+const std::vector<Earlier> kEarlierResults = {
+    {"Trial Test", 6, "10", "6"},        {"Diagnostic Test", 18, "40", "22"},
+    {"Practice Test 1", 16, "34", "21"}, {" Quiz ", 8, "10", "7"},
+    {"Practice Test 2", 16, "34", "23"}, {"Practice Test 1", 16, "34", "26"},
+    {"Practice Test 3", 16, "34", "25"}, {"Practice Test 2", 16, "34", "27"},
+    {"Practice Test 1", 16, "34", "29"}, {"Final Test", 18, "60", "44"},
+};
 
 std::string answerXml(int qid, const Answer& answer) {
     return "<Your_Answer QID=\"" + std::to_string(qid) + "\" ><QSetting><topic>" + answer.topic +
@@ -95,6 +124,22 @@ ReportWindowTest::ReportWindowTest() {
     app.system.loadMessages();
     app.strAppTitle = "Quarnell Exam Simulator";
     app.product.passing = kSeventyPercent;
+}
+
+void ReportWindowTest::saveEarlierResults() const {
+    for (const Earlier& earlier : kEarlierResults) {
+        const std::vector<Answer> answers(kPracticeExam.begin(),
+                                          kPracticeExam.begin() + earlier.questions);
+        saveToStore(resultXml(earlier.type, answers, earlier.maxMarks, earlier.myMarks));
+    }
+}
+
+void ReportWindowTest::useSampleHeaderPictures() {
+    const std::filesystem::path pictures =
+        std::filesystem::path(QUARNELL_SAMPLE_DIR) / "images" / "productimages";
+    app.strHeaderImage = (pictures / "header.gif").string();
+    folder.writePlain("Images/ProductImages/info_header.gif",
+                      readTextFile(pictures / "info_header.gif"));
 }
 
 std::vector<std::string> ReportWindowTest::storedTypes() const {

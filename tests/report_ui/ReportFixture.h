@@ -29,6 +29,19 @@ struct Answer {
     std::string state;
 };
 std::string answerXml(int qid, const Answer& answer);
+// A practice exam as a candidate might finish it: the six objectives of the exam, every kind of
+// question and every outcome.
+extern const std::vector<Answer> kPracticeExam;
+
+// Earlier results of the candidate, oldest first: type, maximum and own marks.
+struct Earlier {
+    const char* type;
+    size_t questions;  // the first questions of the practice exam stand in for its questions
+    const char* maxMarks;
+    const char* myMarks;
+};
+extern const std::vector<Earlier> kEarlierResults;
+
 // A result document of the given type with the answers and totals.
 std::string resultXml(std::string_view type, const std::vector<Answer>& answers,
                       std::string_view maxMarks, std::string_view myMarks);
@@ -67,6 +80,10 @@ class ReportWindowTest : public ::testing::Test {
     // The saved results of the report store, oldest first: their types.
     std::vector<std::string> storedTypes() const;
     void saveToStore(const std::string& result) const;
+    // The earlier results saved into the report store, oldest first.
+    void saveEarlierResults() const;
+    // The sample's header pictures in the windows, as the pictures of the windows show them.
+    void useSampleHeaderPictures();
 
     // The texts of a list's column, top to bottom.
     static std::vector<std::string> columnTexts(const QTreeWidget& list, int column);

@@ -15,32 +15,8 @@
 namespace quarnell {
 namespace {
 
-using test::Answer;
+using test::kPracticeExam;
 using test::resultXml;
-
-const std::vector<Answer> kPracticeExam = {
-    {"Network Fundamentals", "Beginner", "Single Choice", "1", "1", "correct"},
-    {"Network Access", "Intermediate", "Drag Drop", "3", "3", "correct"},
-    {"IP Connectivity", "Expert", "CCNA Network", "5", "0", "wrong"},
-    {"IP Services", "Beginner", "Fill In Blanks", "1", "1", "correct"},
-    {"Security Fundamentals", "Intermediate", "Multiple Choice", "2", "1", "attempted"},
-    {"Automation and Programmability", "Beginner", "Single Choice", "1", "0", "unattempted"},
-    {"Network Access", "Intermediate", "HOT SPOT", "2", "2", "correct"},
-    {"IP Connectivity", "Intermediate", "Text Drag Drop", "3", "2", "attempted"},
-};
-
-// Earlier results of the candidate, oldest first: type, maximum and own marks.
-struct Earlier {
-    const char* type;
-    const char* maxMarks;
-    const char* myMarks;
-};
-const Earlier kEarlierResults[] = {
-    {"Trial Test", "10", "6"},       {"Diagnostic Test", "40", "22"},
-    {"Practice Test 1", "34", "21"}, {" Quiz ", "10", "7"},
-    {"Practice Test 2", "34", "27"}, {"Customized Test", "20", "13"},
-    {"Practice Test 3", "34", "25"}, {"Final Test", "60", "44"},
-};
 
 // An exam of one single-choice item.
 constexpr const char* kOneQuestionExam =
@@ -55,6 +31,8 @@ constexpr const char* kOneQuestionExam =
 
 class MainWindowScreenTest : public test::ScreenTest {
   protected:
+    MainWindowScreenTest() { useSampleHeaderPictures(); }
+
     // The main window as start-up opens it: maximised, with the start page.
     MDImain& open() {
         window = std::make_unique<MDImain>(app, services.platform);
@@ -85,9 +63,7 @@ class MainWindowScreenTest : public test::ScreenTest {
 
     // The performance history of every earlier result in the main window.
     frmReport& showHistory() {
-        for (const Earlier& earlier : kEarlierResults) {
-            saveToStore(resultXml(earlier.type, kPracticeExam, earlier.maxMarks, earlier.myMarks));
-        }
+        saveEarlierResults();
         frmReport* report = window->loadReportWindow();
         report->alreadysaved = true;
         report->setOverAllReport();
