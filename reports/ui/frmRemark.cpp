@@ -25,7 +25,7 @@ namespace {
 enum ObjectiveColumn { kObjective, kYourScore, kMaximumScore, kPercentage, kResult };
 
 // The list with whole objective names and the chart beside it, where the screen has room.
-constexpr QSize kLeastSize(980, 600);
+constexpr QSize kLeastSize(1000, 600);
 
 void addRowOf(ReportListView& list, const ObjectiveRow& row) {
     QStringList cells;
