@@ -58,9 +58,8 @@ std::string HistoryRow::columnText(int column) const {
 std::vector<size_t> PerformanceHistory::listOrder() const {
     std::vector<size_t> order(rows_.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    sort_.arrange(order, [this](size_t position, int column) {
-        return rows_[position].columnText(column);
-    });
+    sort_.arrange(
+        order, [this](size_t position, int column) { return rows_[position].columnText(column); });
     return order;
 }
 

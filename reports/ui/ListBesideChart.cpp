@@ -7,8 +7,8 @@
 
 namespace quarnell {
 
-ListBesideChart::ListBesideChart(ReportListView* list, QWidget* chart, int listShare, int chartShare,
-                                 QWidget* parent)
+ListBesideChart::ListBesideChart(ReportListView* list, QWidget* chart, int listShare,
+                                 int chartShare, QWidget* parent)
     : QSplitter(Qt::Horizontal, parent),
       list_(list),
       chart_(chart),

@@ -66,8 +66,7 @@ class ExamReportWindowTest : public test::ReportWindowTest {
     static std::pair<int, bool> sortArrow(const QTreeWidget& list) {
         const QHeaderView* header = list.header();
         if (!header->isSortIndicatorShown()) return {-1, false};
-        return {header->sortIndicatorSection(),
-                header->sortIndicatorOrder() == Qt::AscendingOrder};
+        return {header->sortIndicatorSection(), header->sortIndicatorOrder() == Qt::AscendingOrder};
     }
     // Opens a row the way the candidate does: select it and press Enter.
     static void openRow(QTreeWidget& list, int row) {
