@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 
 #include "app/ui/ExamWindows.h"
+#include "app/ui/SettingsDialog.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLogout.h"
 #include "app/ui/frmweb.h"
@@ -223,6 +224,10 @@ void MDImain::buildMenus() {
                           [this] { mnuOverall_Click(); });
     mnuRestAllTest_ = addItem(mnuReport, "mnuRestAllTest", QStringLiteral("Reset &All"),
                               [this] { mnuRestAllTest_Click(); });
+    addItem(mnuFile_, "mnuSettings", QStringLiteral("&Settings..."), [this] {
+        SettingsDialog dialog(platform_, this);
+        dialog.exec();
+    });
     mnuFile_->addSeparator()->setObjectName(QStringLiteral("sep1"));
     addItem(mnuFile_, "mnuExit", QStringLiteral("E&xit"), [this] { close(); });
     buildHelpMenu();

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -80,6 +81,17 @@ bool frmInstructions::shouldShow(const SettingsStore& settings, std::string_view
     const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), value);
     const bool isNumber = error == std::errc() && end == stored.data() + stored.size();
     return !isNumber || value == 0;
+}
+
+bool frmInstructions::anyTurnedOff(const SettingsStore& settings) {
+    return std::ranges::any_of(
+        kExamKinds, [&settings](std::string_view kind) { return !shouldShow(settings, kind); });
+}
+
+void frmInstructions::turnAllBackOn(SettingsStore& settings) {
+    for (std::string_view kind : kExamKinds) {
+        if (!shouldShow(settings, kind)) settings.setValue(kSettingsSection, kind, "0");
+    }
 }
 
 std::string frmInstructions::examKindOf(std::string_view strInstructions) {

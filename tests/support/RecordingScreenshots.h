@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell::test {
 
@@ -16,7 +16,7 @@ inline QApplication& qtApplication() {
     static char programName[] = "quarnell-window-tests";
     static char* argv[] = {programName, nullptr};
     static QApplication application(argc, argv);
-    applyShellStyle(application);
+    Theme::apply(application, {.appearance = quarnell::Appearance::Light});
     return application;
 }
 
