@@ -18,12 +18,13 @@
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/frmReport.h"
-#include "testing/ui/frmResponse.h"
 #include "testing/ui/frmFirstScreen.h"
-#include "util/ui/frmQueMsgbox.h"
+#include "testing/ui/frmResponse.h"
 #include "util/TextFile.h"
 #include "util/ui/ContentErrorBox.h"
 #include "util/ui/ProgramIcon.h"
+#include "util/ui/Theme.h"
+#include "util/ui/frmQueMsgbox.h"
 
 namespace quarnell {
 
@@ -47,10 +48,12 @@ MDImain::MDImain(AppState& app, Platform& platform, QWidget* parent)
     setWindowTitle(toQString(app.strAppTitle));
     setProgramIcon(*this, app.folder);
 
-    menuBar()->setStyleSheet(QStringLiteral(
-        "QMenuBar { background: #ffffff; border-bottom: 1px solid #d5dbe6; padding: 2px 8px; }"
-        "QMenuBar::item { padding: 5px 12px; border-radius: 4px; }"
-        "QMenuBar::item:selected { background: #e6ebf5; }"));
+    setThemedStyleSheet(
+        *menuBar(),
+        QStringLiteral(
+            "QMenuBar { background: {card}; border-bottom: 1px solid {border}; padding: 2px 8px; }"
+            "QMenuBar::item { padding: 5px 12px; border-radius: 4px; }"
+            "QMenuBar::item:selected { background: {buttonHover}; }"));
     children_ = new QStackedWidget(this);
     children_->setObjectName(QStringLiteral("mdiClient"));
     setCentralWidget(children_);

@@ -11,8 +11,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/LookChoice.h"
 #include "testing/ui/frmInstructions.h"
-#include "util/LookChoice.h"
 #include "util/ui/ButtonRow.h"
 #include "util/ui/Theme.h"
 

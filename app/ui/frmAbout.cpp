@@ -10,7 +10,7 @@
 
 #include "platform/ui/QtText.h"
 #include "util/ui/CaptionWording.h"
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -55,23 +55,22 @@ frmAbout::frmAbout(AppState& app, Platform& platform, QWidget* parent)
     windowLayout->addWidget(buildHeaderStrip());
     windowLayout->addWidget(buildDetails());
 
-    setStyleSheet(
-        QStringLiteral("#frmAbout { background: #ffffff; }"
+    setThemedStyleSheet(
+        *this,
+        QStringLiteral("#frmAbout { background: {card}; }"
                        "#lblProductName, #lblVersion, #lblCopyright, #lblCompany, #Label3, #Label4"
                        " { color: rgb(63, 84, 139); }"
                        "#Label3, #Label4 { font-weight: bold; }"
-                       "#lblProductName { font-size: 15pt; font-weight: bold; }"
-                       "#lblVersion { font-size: 10pt; }"
-                       "#aboutRule { color: #d5dbe6; }"));
+                       "#lblProductName { font-size: {pt:15}; font-weight: bold; }"
+                       "#lblVersion { font-size: {pt:10}; }"
+                       "#aboutRule { color: {border}; }"));
 }
 
 QWidget* frmAbout::buildHeaderStrip() {
     strip_ = new QWidget(this);
     strip_->setObjectName(QStringLiteral("Picture1"));
-    strip_->setAutoFillBackground(true);
-    QPalette stripColours = strip_->palette();
-    stripColours.setColor(QPalette::Window, kStripColour);
-    strip_->setPalette(stripColours);
+    strip_->setAttribute(Qt::WA_StyledBackground);
+    setThemedStyleSheet(*strip_, QStringLiteral("#Picture1 { background: {strip}; }"));
     strip_->setMouseTracking(true);
 
     headerPicture_ = makeLabel({}, "Image1", strip_);

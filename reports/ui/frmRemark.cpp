@@ -7,14 +7,15 @@
 #include <QPushButton>
 #include <QSplitter>
 
-#include "util/ui/HeaderStrip.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/ObjectiveChart.h"
 #include "reports/ui/ReportListView.h"
 #include "reports/ui/ReportStyle.h"
 #include "reports/ui/ScoreSummaryPanel.h"
 #include "util/ui/CaptionWording.h"
+#include "util/ui/HeaderStrip.h"
 #include "util/ui/ProgramIcon.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -40,7 +41,7 @@ frmRemark::frmRemark(AppState& app, Platform& platform, QWidget* parent)
     setWindowTitle(toQString(kCaption));
     setProgramIcon(*this, app.folder);
     setModal(true);
-    setStyleSheet(reportStyleSheet(objectName()));
+    setThemedStyleSheet(*this, reportStyleSheet(objectName()));
 
     auto* header = new HeaderStrip(app.folder.resolve(kInfoHeaderPath).string(),
                                    app.product.largeHeader, platform.shell, this);

@@ -11,6 +11,7 @@
 #include "platform/ui/QtText.h"
 #include "util/ui/ButtonRow.h"
 #include "util/ui/CaptionWording.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -63,9 +64,10 @@ frmInstructions::frmInstructions(AppState& app, Platform& platform, bool& cancel
     windowLayout->addWidget(page_, 1);
     windowLayout->addWidget(buttonBar);
 
-    setStyleSheet(
-        QStringLiteral("#frmInstructions { background: #ffffff; }"
-                       "#buttonBar { background: #eef1f6; border-top: 1px solid #d5dbe6; }"));
+    setThemedStyleSheet(
+        *this,
+        QStringLiteral("#frmInstructions { background: {card}; }"
+                       "#buttonBar { background: {window}; border-top: 1px solid {border}; }"));
     resize(720, 560);
 }
 

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "app/ui/SettingsDialog.h"
+#include "platform/LookChoice.h"
 #include "support/RecordingScreenshots.h"
 #include "support/ScriptedPlatform.h"
 #include "testing/ui/frmInstructions.h"
-#include "util/LookChoice.h"
 #include "util/ui/Theme.h"
 
 namespace quarnell {

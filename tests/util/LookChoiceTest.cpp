@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/LookChoice.h"
 #include "support/MemorySettingsStore.h"
-#include "util/LookChoice.h"
 
 namespace quarnell {
 namespace {

@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QString>
 
-#include "util/LookChoice.h"
+#include "platform/LookChoice.h"
 
 class QApplication;
 class QWidget;

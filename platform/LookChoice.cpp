@@ -1,4 +1,4 @@
-#include "util/LookChoice.h"
+#include "platform/LookChoice.h"
 
 #include <algorithm>
 #include <array>
