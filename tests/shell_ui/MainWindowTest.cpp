@@ -246,6 +246,8 @@ TEST_F(MainWindowTest, ExitAnsweredYesShowsTheClosingPictureForTwoTicksThenEnds)
     EXPECT_TRUE(logout->isVisible());
     EXPECT_TRUE(logout->isModal());
     EXPECT_EQ(platform.tickers.latest().interval, 1000);
+    // The closing picture says the program closes, not that it loads.
+    EXPECT_EQ(logout->findChild<QLabel*>("lblStatus")->text(), "Closing the exam simulator ...");
 
     platform.tickers.fireLatest();
     EXPECT_EQ(programEnds, 0);
