@@ -24,7 +24,7 @@ class SettingsDialogTest : public ::testing::Test {
     SettingsDialogTest() { test::qtApplication(); }
     // The look the other window tests are drawn in comes back after each test.
     ~SettingsDialogTest() override {
-        Theme::apply(test::qtApplication(), {.appearance = Appearance::Light});
+        Theme::apply(test::qtApplication(), test::testLook());
     }
 
     SettingsDialog& open() {

@@ -107,7 +107,7 @@ class ThemeWindowsTest : public ::testing::TestWithParam<std::tuple<WindowCase, 
   protected:
     ThemeWindowsTest() { test::qtApplication(); }
     ~ThemeWindowsTest() override {
-        Theme::apply(test::qtApplication(), {.appearance = Appearance::Light});
+        Theme::apply(test::qtApplication(), test::testLook());
     }
 
     test::TempAppFolder folder;

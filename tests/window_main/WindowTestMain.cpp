@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "support/RecordingScreenshots.h"
 #include "util/ui/Theme.h"
 
 // Window tests share one QApplication that lives on main's stack: a static one would be torn
@@ -11,7 +12,7 @@ int main(int argc, char* argv[]) {
     // tests on Xvfb with QT_QPA_PLATFORM=xcb); test discovery runs without any display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    quarnell::Theme::apply(application, {.appearance = quarnell::Appearance::Light});
+    quarnell::Theme::apply(application, quarnell::test::testLook());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

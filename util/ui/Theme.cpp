@@ -8,6 +8,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/ui/HtmlView.h"
+
 namespace quarnell {
 
 namespace {
@@ -53,6 +55,35 @@ constexpr std::array<std::pair<const char*, ColourMember>, 33> kColourNames = {{
     {"noticeText", &ThemeColours::noticeText},
     {"answerMark", &ThemeColours::answerMark},
 }};
+
+// The pages' own look: a banner, headings with a rule under them, tables, code and notes, as
+// the rich-text view draws them (boxes that need padding or one background are table cells).
+const QString kPageStyleSheet = QStringLiteral(
+    "body { color: {text}; }"
+    "a { color: {link}; }"
+    "table.banner { background-color: {strip}; border-width: 0; margin-bottom: 8px; }"
+    "table.banner td { padding: 12px 16px; border-bottom: 4px solid {accent}; }"
+    "table.banner h1 { font-size: {pt:15}; margin: 0; color: {onStrip}; }"
+    "table.banner p { margin-top: 4px; margin-bottom: 0; color: {onStrip}; }"
+    "h1 { font-size: {pt:15}; color: {emphasis}; }"
+    "h2 { font-size: {pt:11.5}; color: {emphasis}; margin-top: 16px; margin-bottom: 0; }"
+    "hr { background-color: {border}; height: 1px; margin-top: 2px; margin-bottom: 6px; }"
+    "h3 { font-size: {pt:10}; color: {emphasis}; margin-top: 12px; margin-bottom: 4px; }"
+    "table.grid { border-collapse: collapse; border-width: 1px; border-style: solid;"
+    "  border-color: {border}; margin-top: 4px; margin-bottom: 8px; }"
+    "table.grid th { background-color: {strip}; color: {onStrip}; padding: 3px 8px;"
+    "  text-align: left; }"
+    "table.grid td { padding: 3px 8px; border: 1px solid {border}; }"
+    "table.grid tr.alt td { background-color: {tint}; }"
+    "table.code { background-color: #101820; border-width: 0; margin-top: 4px;"
+    "  margin-bottom: 8px; }"
+    "table.code td { padding: 8px 10px; }"
+    "table.code pre { color: #e6f0e6; margin: 0; }"
+    "table.note { background-color: {noticeFace}; border-width: 0; margin-top: 8px;"
+    "  margin-bottom: 8px; }"
+    "table.note td { padding: 6px 10px; color: {noticeText}; border-left: 4px solid {accent}; }"
+    "code, b.key, b.ui { color: {emphasis}; }"
+    ".nav { font-size: {pt:8.5}; }");
 
 Theme& currentTheme() {
     static Theme theme;
@@ -157,6 +188,7 @@ void Theme::apply(QApplication& application, const LookChoice& choice) {
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     application.setPalette(theme.palette());
     application.setFont(theme.font());
+    HtmlView::setPageStyleSheet(theme.styleSheet(kPageStyleSheet));
     for (QWidget* widget : QApplication::allWidgets()) {
         const QVariant sheetTemplate = widget->property(kTemplateProperty);
         if (sheetTemplate.isValid())
