@@ -16,6 +16,19 @@ constexpr qreal kLabelGap = 5;
 constexpr qreal kLegendMarkWidth = 18;
 constexpr qreal kLegendSpacing = 18;
 
+// The grid lines and their labels every 20 % where the labels have room side by side; a narrow
+// plot has them every 50 % or only at its ends, rather than labels over each other.
+int percentLabelStep(const QRectF& plot, Qt::Orientation valueAxis, const QFontMetricsF& metrics) {
+    const qreal extent = valueAxis == Qt::Horizontal ? plot.width() : plot.height();
+    const qreal labelExtent = valueAxis == Qt::Horizontal
+                                  ? metrics.horizontalAdvance(QStringLiteral("100 %")) + kLabelGap
+                                  : metrics.height();
+    for (const int step : {kPercentStep, 50}) {
+        if (extent * step / 100.0 >= labelExtent) return step;
+    }
+    return 100;
+}
+
 void drawLegendMark(QPainter& painter, const QRectF& box, const LegendEntry& entry) {
     painter.save();
     const QPointF middle = box.center();
@@ -55,13 +68,15 @@ QFont labelFont(const QWidget& widget) {
 }
 
 QRectF drawTitle(QPainter& painter, const QRectF& area, const QString& title, const QFont& font) {
-    const QFontMetricsF metrics(font);
     painter.setFont(font);
     painter.setPen(colours().emphasis);
-    const QRectF line(area.left(), area.top(), area.width(), metrics.height());
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(title, Qt::ElideRight, area.width()));
-    return area.adjusted(0, line.height() + 6, 0, 0);
+    // A narrow chart wraps its title onto more lines rather than cutting it.
+    const QRectF lines = QFontMetricsF(font).boundingRect(
+        QRectF(area.left(), area.top(), area.width(), area.height()),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title);
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), lines.height()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title);
+    return area.adjusted(0, lines.height() + 6, 0, 0);
 }
 
 QRectF drawLegend(QPainter& painter, const QRectF& area, const std::vector<LegendEntry>& entries,
@@ -104,9 +119,10 @@ qreal percentAxisRoom(Qt::Orientation valueAxis, const QFont& font) {
 void drawPercentAxis(QPainter& painter, const QRectF& plot, Qt::Orientation valueAxis,
                      const QString& title, const QFont& font) {
     const QFontMetricsF metrics(font);
+    const int step = percentLabelStep(plot, valueAxis, metrics);
     painter.save();
     painter.setFont(font);
-    for (int percent = 0; percent <= 100; percent += kPercentStep) {
+    for (int percent = 0; percent <= 100; percent += step) {
         const qreal at = percentPosition(plot, valueAxis, percent);
         const QString label = QStringLiteral("%1 %").arg(percent);
         const QPen gridPen(percent == 0 ? colours().fieldBorder : colours().border, 1);

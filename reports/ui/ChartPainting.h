@@ -25,7 +25,7 @@ inline constexpr qreal kMargin = 14;
 QFont titleFont(const QWidget& widget);
 QFont labelFont(const QWidget& widget);
 
-// Draws the title at the top of the area; returns the area below it.
+// Draws the title at the top of the area, wrapped to its width; returns the area below it.
 QRectF drawTitle(QPainter& painter, const QRectF& area, const QString& title, const QFont& font);
 
 enum class LegendMark { Box, LineWithPoint, DashedLine };

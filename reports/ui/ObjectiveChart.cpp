@@ -119,19 +119,23 @@ void ObjectiveChart::drawBarLabels(QPainter& painter, const QRectF& plot) const 
     painter.setFont(labels);
     for (size_t k = 0; k < rows_.size(); ++k) {
         const QRectF bar = barRect(plot, k);
-        const QString label = barLabel(rows_[k]);
-        const qreal width = metrics.horizontalAdvance(label) + 2;
-        // The marks go after the bar, or inside it in white when the bar reaches the end.
-        if (bar.right() + 6 + width <= plot.right()) {
-            painter.setPen(chart::colours().text);
-            chart::drawPlatedText(painter,
-                                  QRectF(bar.right() + 6, bar.center().y() - metrics.height() / 2,
-                                         width, metrics.height()),
-                                  label);
-        } else {
-            painter.setPen(chart::colours().onStrip);
-            painter.drawText(QRectF(bar.right() - 6 - width, bar.top(), width, bar.height()),
-                             Qt::AlignRight | Qt::AlignVCenter, label);
+        // The marks and percentage where they fit, the percentage alone where they do not.
+        for (const QString& label :
+             {barLabel(rows_[k]), QStringLiteral("%1 %").arg(rows_[k].percent)}) {
+            const qreal width = metrics.horizontalAdvance(label) + 2;
+            const QRectF after(bar.right() + 6, bar.center().y() - metrics.height() / 2, width,
+                               metrics.height());
+            if (after.right() <= plot.right() + chart::kMargin) {
+                painter.setPen(chart::colours().text);
+                chart::drawPlatedText(painter, after, label);
+                break;
+            }
+            if (width + 12 <= bar.width()) {
+                painter.setPen(chart::colours().onStrip);
+                painter.drawText(QRectF(bar.right() - 6 - width, bar.top(), width, bar.height()),
+                                 Qt::AlignRight | Qt::AlignVCenter, label);
+                break;
+            }
         }
     }
 }
