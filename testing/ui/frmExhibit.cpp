@@ -34,7 +34,9 @@ QString viewerStyleSheet() {
         "  border: 1px solid {border}; border-radius: 6px; }"
         "#cmdDone { background: {strip}; color: {onStrip}; font-weight: bold; border: none;"
         "  border-radius: 5px; padding: 7px 30px; }"
-        "#cmdDone:hover { background: {stripHover}; }");
+        "#cmdDone:hover { background: {stripHover}; }"
+        "#cmdDone:disabled { background: {disabledFace}; color: {disabledText}; border: 1px solid "
+        "{border}; }");
 }
 
 // The window takes about two thirds of the screen it opens on.

@@ -80,6 +80,8 @@ QString pageStyleSheet() {
         "{pt:10.5};"
         "  border: none; border-radius: 5px; padding: 10px 40px; }"
         "#cmdStart:hover { background: {stripHover}; }"
+        "#cmdStart:disabled { background: {disabledFace}; color: {disabledText}; border: 1px solid "
+        "{border}; }"
         "#cmdStart:pressed { background: {stripShade}; }"
         "#cmdStart:focus { border: 2px solid {accent}; }"
         "#Label3 { color: {heading}; font-size: {pt:10.5}; font-style: italic; }"

@@ -27,7 +27,9 @@ QString viewerStyleSheet() {
         "#pictureArea { background: {card}; border: 1px solid {border}; }"
         "#cmdDone { background: {strip}; color: {onStrip}; font-weight: bold; border: none;"
         "  border-radius: 5px; padding: 7px 30px; }"
-        "#cmdDone:hover { background: {stripHover}; }");
+        "#cmdDone:hover { background: {stripHover}; }"
+        "#cmdDone:disabled { background: {disabledFace}; color: {disabledText}; border: 1px solid "
+        "{border}; }");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <functional>
 #include <memory>
@@ -106,9 +108,7 @@ struct Look {
 class ThemeWindowsTest : public ::testing::TestWithParam<std::tuple<WindowCase, Look>> {
   protected:
     ThemeWindowsTest() { test::qtApplication(); }
-    ~ThemeWindowsTest() override {
-        Theme::apply(test::qtApplication(), test::testLook());
-    }
+    ~ThemeWindowsTest() override { Theme::apply(test::qtApplication(), test::testLook()); }
 
     test::TempAppFolder folder;
     AppState app{folder.folder()};
@@ -143,6 +143,37 @@ TEST_P(ThemeWindowsTest, WindowAndItsTextFollowTheLook) {
         if (!qobject_cast<QLabel*>(child) && !qobject_cast<QAbstractButton*>(child)) continue;
         EXPECT_GE(child->font().pointSizeF(), theme.points(Theme::kNormalPoints) - 0.05)
             << child->objectName().toStdString();
+    }
+}
+
+// A button that cannot be used is drawn differently from one that can, in every look.
+TEST_P(ThemeWindowsTest, DisabledButtonsLookDisabled) {
+    const auto& [window, look] = GetParam();
+    Theme::apply(test::qtApplication(), look.choice);
+    std::unique_ptr<QWidget> shown = window.make(app, services.platform);
+    shown->resize(900, 640);
+    shown->show();
+    QApplication::processEvents();
+    for (QPushButton* button : shown->findChildren<QPushButton*>()) {
+        if (!button->isVisible() || !button->isEnabled()) continue;
+        const QImage usable = button->grab().toImage();
+        button->setEnabled(false);
+        QApplication::processEvents();
+        EXPECT_NE(button->grab().toImage(), usable) << button->objectName().toStdString();
+        button->setEnabled(true);
+    }
+}
+
+TEST_F(ThemeWindowsTest, MenuThatCannotBeUsedLooksDisabled) {
+    for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
+        Theme::apply(test::qtApplication(), {.appearance = appearance});
+        MDImain shown(app, services.platform);
+        shown.show();
+        QApplication::processEvents();
+        const QImage usable = shown.menuBar()->grab().toImage();
+        shown.setTestMenus(false);
+        QApplication::processEvents();
+        EXPECT_NE(shown.menuBar()->grab().toImage(), usable);
     }
 }
 
