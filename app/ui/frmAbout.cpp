@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "platform/ui/QtText.h"
+#include "util/ui/ButtonRow.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/Theme.h"
 
@@ -59,7 +60,7 @@ frmAbout::frmAbout(AppState& app, Platform& platform, QWidget* parent)
         *this,
         QStringLiteral("#frmAbout { background: {card}; }"
                        "#lblProductName, #lblVersion, #lblCopyright, #lblCompany, #Label3, #Label4"
-                       " { color: rgb(63, 84, 139); }"
+                       " { color: {emphasis}; }"
                        "#Label3, #Label4 { font-weight: bold; }"
                        "#lblProductName { font-size: {pt:15}; font-weight: bold; }"
                        "#lblVersion { font-size: {pt:10}; }"
@@ -137,14 +138,9 @@ QWidget* frmAbout::buildDetails() {
     rule->setObjectName(QStringLiteral("aboutRule"));
     rule->setFrameShape(QFrame::HLine);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), details);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    QPushButton* ok = footButton(QStringLiteral("OK"), "cmdOK", details);
     ok->setDefault(true);
-    ok->setMinimumWidth(92);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(ok);
 
     auto* layout = new QVBoxLayout(details);
     layout->setContentsMargins(28, 22, 20, 16);
@@ -159,7 +155,7 @@ QWidget* frmAbout::buildDetails() {
     layout->addSpacing(10);
     layout->addWidget(rule);
     layout->addSpacing(6);
-    layout->addLayout(buttonRow);
+    layout->addLayout(buttonRow({ok}));
     return details;
 }
 
