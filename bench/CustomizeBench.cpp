@@ -22,7 +22,7 @@
 #include "platform/ui/QtSettingsStore.h"
 #include "testing/ui/frmCustomize.h"
 #include "util/TextFile.h"
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell::bench {
 
@@ -77,7 +77,7 @@ bool runCustomizeBench(int practiceItems, int storedResults, int rounds, std::os
     const QtMessageHandler previousHandler =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     BenchApplication application;
-    applyShellStyle(application.qt());
+    Theme::apply(application.qt(), {.appearance = quarnell::Appearance::Light});
     // Opening the builder shows no message.
     FailingMessageBoxes messages;
     QtSettingsStore settings;

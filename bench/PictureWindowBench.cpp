@@ -28,7 +28,7 @@
 #include "questions/ui/frmDragDrop.h"
 #include "questions/ui/frmRedhot.h"
 #include "questions/ui/frmTextDragDrop.h"
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell::bench {
 
@@ -168,7 +168,7 @@ TimedStep bareDialog(const std::filesystem::path& pictures, bool diagram, int pi
 
 bool runPictureWindowBench(int rounds, std::ostream& out) {
     BenchApplication application;
-    applyShellStyle(application.qt());
+    Theme::apply(application.qt(), {.appearance = quarnell::Appearance::Light});
 
     ScratchFolder scratch;
     const std::filesystem::path pictures = scratch.path() / "Images" / "QuestionImage";

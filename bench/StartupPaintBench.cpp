@@ -24,7 +24,7 @@
 #include "platform/ui/DesktopShell.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtTicker.h"
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell::bench {
 
@@ -56,7 +56,7 @@ class PaintWatch : public QObject {
 };
 
 int runProgram(QApplication& application, const std::filesystem::path& folder) {
-    applyShellStyle(application);
+    Theme::apply(application, {.appearance = quarnell::Appearance::Light});
     AppState app{AppFolder(folder)};
     FailingMessageBoxes messages;
     QtSettingsStore settings;

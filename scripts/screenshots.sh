@@ -22,5 +22,18 @@ for screen in 1024x768 1920x1080; do
         xvfb-run -a -s "-screen 0 ${screen}x24" build/tests/test_screens_ui \
         --gtest_filter='*Screenshots*' --gtest_brief=1 || failed=1
 done
+
+# The main windows once more in each look: light and dark, at the normal and at 150 % text.
+looks=(light-100 light-150 dark-100 dark-150)
+look_tests='StartPageScreenshot.*:RunnerScreenshots.EachKindOfQuestion:*ReviewOfAChoiceItemScreenshot'
+look_tests+=':ReportScreenshotsTest.ExamWiseReportHistoryAndObjectiveWiseReport:NotesTest.Screenshot'
+for look in "${looks[@]}"; do
+    for program in test_shell_ui test_runner_ui test_review_ui test_report_ui; do
+        QT_QPA_PLATFORM=xcb QUARNELL_SCREENSHOT_LOOK="$look" \
+            QUARNELL_SCREENSHOT_DIR="$PWD/docs/screenshots/looks/$look" \
+            xvfb-run -a -s "-screen 0 1280x800x24" "build/tests/$program" --gtest_brief=1 \
+            --gtest_filter="$look_tests" || failed=1
+    done
+done
 ls -1 docs/screenshots
 exit "$failed"

@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 
 #include "app/ui/ExamWindows.h"
+#include "app/ui/SettingsDialog.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmLogout.h"
 #include "app/ui/frmweb.h"
@@ -17,13 +18,14 @@
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/frmReport.h"
-#include "testing/ui/frmResponse.h"
 #include "testing/ui/frmFirstScreen.h"
-#include "util/ui/frmQueMsgbox.h"
+#include "testing/ui/frmResponse.h"
 #include "util/TextFile.h"
 #include "util/ui/ContentErrorBox.h"
 #include "util/ui/ProgramIcon.h"
 #include "util/ui/ScreenRoom.h"
+#include "util/ui/Theme.h"
+#include "util/ui/frmQueMsgbox.h"
 
 namespace quarnell {
 
@@ -50,10 +52,12 @@ MDImain::MDImain(AppState& app, Platform& platform, QWidget* parent)
     setWindowTitle(toQString(app.strAppTitle));
     setProgramIcon(*this, app.folder);
 
-    menuBar()->setStyleSheet(QStringLiteral(
-        "QMenuBar { background: #ffffff; border-bottom: 1px solid #d5dbe6; padding: 2px 8px; }"
-        "QMenuBar::item { padding: 5px 12px; border-radius: 4px; }"
-        "QMenuBar::item:selected { background: #e6ebf5; }"));
+    setThemedStyleSheet(
+        *menuBar(),
+        QStringLiteral(
+            "QMenuBar { background: {card}; border-bottom: 1px solid {border}; padding: 2px 8px; }"
+            "QMenuBar::item { padding: 5px 12px; border-radius: 4px; }"
+            "QMenuBar::item:selected { background: {buttonHover}; }"));
     children_ = new QStackedWidget(this);
     children_->setObjectName(QStringLiteral("mdiClient"));
     setCentralWidget(children_);
@@ -254,6 +258,10 @@ void MDImain::buildMenus() {
                           [this] { mnuOverall_Click(); });
     mnuRestAllTest_ = addItem(mnuReport, "mnuRestAllTest", QStringLiteral("Reset &All"),
                               [this] { mnuRestAllTest_Click(); });
+    addItem(mnuFile_, "mnuSettings", QStringLiteral("&Settings..."), [this] {
+        SettingsDialog dialog(platform_, this);
+        dialog.exec();
+    });
     mnuFile_->addSeparator()->setObjectName(QStringLiteral("sep1"));
     addItem(mnuFile_, "mnuExit", QStringLiteral("E&xit"), [this] { close(); });
     buildHelpMenu();

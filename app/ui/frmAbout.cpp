@@ -9,8 +9,9 @@
 #include <QPushButton>
 
 #include "platform/ui/QtText.h"
+#include "util/ui/ButtonRow.h"
 #include "util/ui/CaptionWording.h"
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -55,23 +56,22 @@ frmAbout::frmAbout(AppState& app, Platform& platform, QWidget* parent)
     windowLayout->addWidget(buildHeaderStrip());
     windowLayout->addWidget(buildDetails());
 
-    setStyleSheet(
-        QStringLiteral("#frmAbout { background: #ffffff; }"
+    setThemedStyleSheet(
+        *this,
+        QStringLiteral("#frmAbout { background: {card}; }"
                        "#lblProductName, #lblVersion, #lblCopyright, #lblCompany, #Label3, #Label4"
-                       " { color: rgb(63, 84, 139); }"
+                       " { color: {emphasis}; }"
                        "#Label3, #Label4 { font-weight: bold; }"
-                       "#lblProductName { font-size: 15pt; font-weight: bold; }"
-                       "#lblVersion { font-size: 10pt; }"
-                       "#aboutRule { color: #d5dbe6; }"));
+                       "#lblProductName { font-size: {pt:15}; font-weight: bold; }"
+                       "#lblVersion { font-size: {pt:10}; }"
+                       "#aboutRule { color: {border}; }"));
 }
 
 QWidget* frmAbout::buildHeaderStrip() {
     strip_ = new QWidget(this);
     strip_->setObjectName(QStringLiteral("Picture1"));
-    strip_->setAutoFillBackground(true);
-    QPalette stripColours = strip_->palette();
-    stripColours.setColor(QPalette::Window, kStripColour);
-    strip_->setPalette(stripColours);
+    strip_->setAttribute(Qt::WA_StyledBackground);
+    setThemedStyleSheet(*strip_, QStringLiteral("#Picture1 { background: {strip}; }"));
     strip_->setMouseTracking(true);
 
     headerPicture_ = makeLabel({}, "Image1", strip_);
@@ -138,14 +138,9 @@ QWidget* frmAbout::buildDetails() {
     rule->setObjectName(QStringLiteral("aboutRule"));
     rule->setFrameShape(QFrame::HLine);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), details);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    QPushButton* ok = footButton(QStringLiteral("OK"), "cmdOK", details);
     ok->setDefault(true);
-    ok->setMinimumWidth(92);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(ok);
 
     auto* layout = new QVBoxLayout(details);
     layout->setContentsMargins(28, 22, 20, 16);
@@ -160,7 +155,7 @@ QWidget* frmAbout::buildDetails() {
     layout->addSpacing(10);
     layout->addWidget(rule);
     layout->addSpacing(6);
-    layout->addLayout(buttonRow);
+    layout->addLayout(buttonRow({ok}));
     return details;
 }
 

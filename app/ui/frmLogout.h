@@ -11,6 +11,8 @@ class frmLogout : public frmSplash {
 
   public:
     frmLogout(AppState& app, Platform& platform, QWidget* parent = nullptr);
+
+    static constexpr std::string_view kClosingText = "Closing the exam simulator ...";
 };
 
 }  // namespace quarnell

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "platform/ui/QtText.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -18,13 +19,17 @@ constexpr int kSplashTickMilliseconds = 1;
 constexpr QSize kSizeWithoutPicture(480, 300);
 // How long the loading waits for the window system to put the picture on screen.
 constexpr int kScreenPatienceMilliseconds = 500;
+// The status line sits on the picture's dark foot, below its last line of text.
+constexpr int kStatusLeft = 32;
+constexpr int kStatusBottomGap = 26;
 
 }  // namespace
 
 frmSplash::frmSplash(AppState& app, Platform& platform, QWidget* parent)
-    : frmSplash(app, platform, kSplashTickMilliseconds, parent) {}
+    : frmSplash(app, platform, kSplashTickMilliseconds, toQString(kLoadingText), parent) {}
 
-frmSplash::frmSplash(AppState& app, Platform& platform, int tickMilliseconds, QWidget* parent)
+frmSplash::frmSplash(AppState& app, Platform& platform, int tickMilliseconds, const QString& status,
+                     QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       timer1_(platform.makeTicker()),
       tickMilliseconds_(tickMilliseconds) {
@@ -39,6 +44,12 @@ frmSplash::frmSplash(AppState& app, Platform& platform, int tickMilliseconds, QW
     layout->addWidget(imgLogo);
 
     setFixedSize(picture.isNull() ? kSizeWithoutPicture : picture.size());
+    auto* lblStatus = new QLabel(status, imgLogo);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    setThemedStyleSheet(*lblStatus, QStringLiteral("color: {onStrip}; background: transparent;"));
+    const int statusHeight = lblStatus->sizeHint().height();
+    lblStatus->setGeometry(kStatusLeft, height() - kStatusBottomGap - statusHeight / 2,
+                           width() - 2 * kStatusLeft, statusHeight);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
 }

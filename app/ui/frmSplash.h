@@ -25,10 +25,13 @@ class frmSplash : public QWidget {
     void startTicking(std::function<void()> onSecondTick);
 
     static constexpr std::string_view kPicturePath = "\\images\\productimages\\splash.bmp";
+    static constexpr std::string_view kLoadingText = "Loading the question bank ...";
 
   protected:
-    // The same picture at the same place with another timer interval (the closing window).
-    frmSplash(AppState& app, Platform& platform, int tickMilliseconds, QWidget* parent);
+    // The same picture at the same place with another timer interval and another line of text
+    // at its foot (the closing window).
+    frmSplash(AppState& app, Platform& platform, int tickMilliseconds, const QString& status,
+              QWidget* parent);
 
   private:
     void tick();

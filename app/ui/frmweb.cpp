@@ -12,6 +12,7 @@
 #include "util/XmlText.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ContentErrorBox.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -52,8 +53,9 @@ frmweb::frmweb(AppState& app, Platform& platform, QWidget* parent)
     windowLayout->setSpacing(0);
     windowLayout->addWidget(page_, 1);
     windowLayout->addWidget(buttonBar);
-    setStyleSheet(
-        QStringLiteral("#buttonBar { background: #eef1f6; border-top: 1px solid #d5dbe6; }"));
+    setThemedStyleSheet(
+        *this,
+        QStringLiteral("#buttonBar { background: {window}; border-top: 1px solid {border}; }"));
 
     applyCaptionWording(this);
 
@@ -72,7 +74,8 @@ void frmweb::showNotes() {
         showContentError(platform_.messages, app_.system, app_.strAppTitle, error);
         return;
     }
-    page_->setBodyHtml(toQString(replaceAll(std::move(text), kFolderPlaceholder, folderUrl(app_.folder))));
+    page_->setBodyHtml(
+        toQString(replaceAll(std::move(text), kFolderPlaceholder, folderUrl(app_.folder))));
 }
 
 void frmweb::closeEvent(QCloseEvent* event) {

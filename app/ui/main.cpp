@@ -17,7 +17,7 @@
 #include "platform/ui/QtMessageBoxes.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtTicker.h"
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ int main(int argc, char* argv[]) {
             break;
     }
     QApplication application(argc, argv);
-    applyShellStyle(application);
+    QtSettingsStore settings;
+    Theme::apply(application, LookChoice::read(settings));
 
     const ContentPlacement placement = ContentPlacement::choose(
         PlacementRequest::fromEnvironment(
@@ -88,7 +89,6 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QObject::connect(&instance, &SingleInstance::comeForwardRequested, &bringWindowsForward);
-    QtSettingsStore settings;
     DesktopShell desktop;
     GuardedShell shell(desktop, LinkPolicy::forApplication(app.folder), messages, app.strAppTitle);
     OnDemandHelpViewer help(app, shell);

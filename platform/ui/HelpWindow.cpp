@@ -21,7 +21,7 @@ namespace {
 QString missingPageNotice(const QString& page) {
     return QStringLiteral(
                "<div style=\"font-family: sans-serif; margin: 24px;\">"
-               "<h2 style=\"color: #3F548B;\">Help page not found</h2>"
+               "<h2>Help page not found</h2>"
                "<p>The help page <b>%1</b> is not installed.</p>"
                "<p>Please install Quarnell Exam Simulator again to restore the help.</p></div>")
         .arg(page.toHtmlEscaped());
@@ -80,10 +80,12 @@ HelpWindow::HelpWindow(AppState& app, Shell& shell, QWidget* parent)
     windowLayout->setSpacing(0);
     windowLayout->addWidget(toolBar);
     windowLayout->addWidget(splitter, 1);
+    // The program's palette colours the window, light or dark.
     setStyleSheet(QStringLiteral(
-        "#helpToolBar { background: rgb(63, 84, 139); }"
-        "#helpToolBar QPushButton { color: #ffffff; padding: 4px 10px; }"
-        "#lstContents { border: none; border-right: 1px solid #d5dbe6; background: #f5f7fb; }"
+        "#helpToolBar { background: palette(highlight); }"
+        "#helpToolBar QPushButton { color: palette(highlighted-text); padding: 4px 10px; }"
+        "#lstContents { border: none; border-right: 1px solid palette(mid);"
+        "  background: palette(alternate-base); }"
         "#lstContents::item { padding: 5px 12px; }"));
     resize(820, 580);
 }

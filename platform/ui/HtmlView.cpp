@@ -47,7 +47,20 @@ std::filesystem::path resolveLocal(const std::filesystem::path& base, const QStr
     return AppFolder(base).resolve(toStdString(path));
 }
 
+QString& pageStyleSheet() {
+    static QString css;
+    return css;
+}
+
 }  // namespace
+
+void HtmlView::setPageStyleSheet(const QString& css) {
+    pageStyleSheet() = css;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* view = qobject_cast<HtmlView*>(widget))
+            view->document()->setDefaultStyleSheet(css);
+    }
+}
 
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
@@ -58,6 +71,7 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
     setFrameShape(QFrame::NoFrame);
     // Pages are written for a browser that pads their blocks; a margin keeps text off the edges.
     document()->setDocumentMargin(kPageMargin);
+    document()->setDefaultStyleSheet(pageStyleSheet());
     connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::openLink);
 }
 

@@ -22,6 +22,10 @@ class HtmlView : public QTextBrowser {
   public:
     explicit HtmlView(QWidget* parent = nullptr);
 
+    // The look of every page (the program's own CSS, in its colours and text size). Pages shown
+    // from then on take it; a page's own style rules still win over it.
+    static void setPageStyleSheet(const QString& css);
+
     // Loads a local page file, or an empty page for "about:blank". A missing page leaves the view
     // empty. Emits navigateComplete() and then documentComplete().
     void navigate(const QString& pathOrBlank);

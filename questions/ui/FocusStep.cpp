@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -57,7 +57,7 @@ PickKey pickKeyOf(const QKeyEvent& event, bool spacePicks) {
 void paintFocusFrame(QWidget& widget) {
     if (!widget.hasFocus()) return;
     QPainter painter(&widget);
-    painter.setPen(QPen(kAccentColour, kFocusPen));
+    painter.setPen(QPen(Theme::current().colours().accent, kFocusPen));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(widget.rect().adjusted(1, 1, -2, -2));
 }

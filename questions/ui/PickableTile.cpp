@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "questions/ui/FocusStep.h"
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -44,18 +44,20 @@ void PickableTile::paintEvent(QPaintEvent*) {
     {
         QPainter painter(this);
         if (picture_.isNull()) {
-            painter.fillRect(rect(), picked_ ? palette().highlight() : QBrush(Qt::white));
-            painter.setPen(picked_ ? palette().highlightedText().color() : QColor(Qt::black));
+            painter.fillRect(rect(), picked_ ? palette().highlight() : palette().base());
+            painter.setPen(picked_ ? palette().highlightedText().color()
+                                   : palette().text().color());
             painter.drawText(rect(), Qt::AlignCenter, text_);
         } else {
             painter.drawPixmap(0, 0, picture_);
             if (picked_) {
-                QColor tint = kStripColour;
+                QColor tint = Theme::current().colours().strip;
                 tint.setAlpha(kPickedTint);
                 painter.fillRect(rect(), tint);
             }
         }
-        painter.setPen(picked_ ? QPen(kStripColour, 2, Qt::DashLine) : QPen(Qt::gray));
+        painter.setPen(picked_ ? QPen(Theme::current().colours().emphasis, 2, Qt::DashLine)
+                               : QPen(Theme::current().colours().fieldBorder));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     paintFocusFrame(*this);

@@ -9,25 +9,21 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
 namespace {
 
-const QColor kWindowColour(238, 241, 246);
-const QColor kPictureAreaColour(192, 192, 192);
-
 // Only the few command buttons carry a style sheet: one on the window would restyle every
 // statement, box and piece and make opening the window several times slower.
 QString commandButtonStyle() {
     return QStringLiteral(
-               "QPushButton { background: %1; color: #ffffff; font-weight: bold; border: none;"
-               "  border-radius: 5px; padding: 6px 22px; }"
-               "QPushButton:hover { background: #4e66a6; }"
-               "QPushButton:disabled { background: #a9b3c9; }"
-               "QPushButton:focus { outline: 2px solid %2; }")
-        .arg(kStripColour.name(), kAccentColour.name());
+        "QPushButton { background: {strip}; color: {onStrip}; font-weight: bold; border: none;"
+        "  border-radius: 5px; padding: 6px 22px; }"
+        "QPushButton:hover { background: {stripHover}; }"
+        "QPushButton:disabled { background: {primaryDisabled}; }"
+        "QPushButton:focus { outline: 2px solid {accent}; }");
 }
 
 }  // namespace
@@ -36,7 +32,7 @@ void preparePictureWindow(QDialog& window, const QString& name, const QString& c
     window.setObjectName(name);
     window.setWindowTitle(caption);
     window.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    fillBackground(window, kWindowColour);
+    fillBackground(window, Theme::current().colours().window);
 }
 
 void fillBackground(QWidget& widget, const QColor& colour) {
@@ -55,7 +51,7 @@ QScrollArea* pictureScrollArea(const QString& name, QWidget* content, QWidget* p
     area->setObjectName(name);
     area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     area->setWidget(content);
-    fillBackground(*area->viewport(), kPictureAreaColour);
+    fillBackground(*area->viewport(), Theme::current().colours().fieldBorder);
     area->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll1"));
     area->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
     return area;
@@ -70,7 +66,7 @@ QPushButton* commandButton(const QString& name, const QString& caption, QWidget*
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(commandButtonStyle());
+    setThemedStyleSheet(*button, commandButtonStyle());
     return button;
 }
 

@@ -16,6 +16,7 @@
 #include "questions/ui/PictureWindowParts.h"
 #include "questions/ui/QuestionPictureFile.h"
 #include "util/ui/ScreenRoom.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -56,7 +57,7 @@ frmDragDrop::frmDragDrop(AppState& app, Platform& platform, QWidget* parent)
 
     picParent_ = new QWidget;
     picParent_->setObjectName(QStringLiteral("picParent"));
-    fillBackground(*picParent_, Qt::white);
+    fillBackground(*picParent_, Theme::current().colours().card);
     picImage_ = new QLabel(picParent_);
     picImage_->setObjectName(QStringLiteral("picImage"));
     picImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -82,7 +83,7 @@ frmDragDrop::frmDragDrop(AppState& app, Platform& platform, QWidget* parent)
     ghost_ = new QLabel(picParent_);
     ghost_->setObjectName(QStringLiteral("dragGhost"));
     ghost_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ghost_->setStyleSheet(QStringLiteral("border: 2px dashed #3f548b;"));
+    setThemedStyleSheet(*ghost_, QStringLiteral("border: 2px dashed {emphasis};"));
     ghost_->hide();
 }
 

@@ -7,6 +7,7 @@
 
 #include "questions/ui/PictureWindowParts.h"
 #include "questions/ui/QuestionPictureFile.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -23,9 +24,9 @@ frmPictureResponse::frmPictureResponse(AppState& app, Platform& platform, QWidge
     picImage_ = new QLabel;
     picImage_->setObjectName(QStringLiteral("picImage"));
     picImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    fillBackground(*picImage_, Qt::white);
+    fillBackground(*picImage_, Theme::current().colours().card);
     picParent_ = pictureScrollArea(QStringLiteral("picParent"), picImage_, this);
-    fillBackground(*picParent_->viewport(), Qt::white);
+    fillBackground(*picParent_->viewport(), Theme::current().colours().card);
     QPushButton* cmdDone = commandButton(QStringLiteral("cmdDone"), QStringLiteral("&Done"), this);
     cmdDone->setDefault(true);
     connect(cmdDone, &QPushButton::clicked, this, &QDialog::accept);

@@ -16,7 +16,7 @@
 #include "questions/ui/PickableTile.h"
 #include "questions/ui/PictureWindowParts.h"
 #include "questions/ui/QuestionPictureFile.h"
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -37,9 +37,9 @@ QLabel* headingLabel(const QString& caption, QWidget* parent) {
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    QPalette white = label->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(white);
+    QPalette onStrip = label->palette();
+    onStrip.setColor(QPalette::WindowText, Theme::current().colours().onStrip);
+    label->setPalette(onStrip);
     return label;
 }
 
@@ -53,7 +53,7 @@ frmTextDragDrop::frmTextDragDrop(AppState&, Platform&, QWidget* parent) : QDialo
 
     auto* heading = new QFrame(this);
     heading->setObjectName(QStringLiteral("heading"));
-    fillBackground(*heading, kStripColour);
+    fillBackground(*heading, Theme::current().colours().strip);
     auto* headingRow = new QHBoxLayout(heading);
     headingRow->addWidget(headingLabel(QStringLiteral("Question"), heading), 3);
     headingRow->addWidget(headingLabel(QStringLiteral("Answer"), heading), 2);
@@ -63,10 +63,10 @@ frmTextDragDrop::frmTextDragDrop(AppState&, Platform&, QWidget* parent) : QDialo
     MainFrame->setObjectName(QStringLiteral("MainFrame"));
     frmText_ = new QWidget;
     frmText_->setObjectName(QStringLiteral("frmText"));
-    fillBackground(*frmText_, Qt::white);
+    fillBackground(*frmText_, Theme::current().colours().card);
     imgParent_ = new QWidget;
     imgParent_->setObjectName(QStringLiteral("imgParent"));
-    fillBackground(*imgParent_, Qt::white);
+    fillBackground(*imgParent_, Theme::current().colours().card);
     statementArea_ = pictureScrollArea(QStringLiteral("statementArea"), frmText_, MainFrame);
     statementArea_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll2"));
     selectionArea_ = pictureScrollArea(QStringLiteral("selectionArea"), imgParent_, MainFrame);
@@ -89,9 +89,8 @@ frmTextDragDrop::frmTextDragDrop(AppState&, Platform&, QWidget* parent) : QDialo
     ghost_ = new QLabel(this);
     ghost_->setObjectName(QStringLiteral("dragGhost"));
     ghost_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ghost_->setStyleSheet(
-        QStringLiteral("background: rgba(255,255,255,200);"
-                       "border: 2px dashed #3f548b; padding: 2px;"));
+    setThemedStyleSheet(*ghost_, QStringLiteral("background: rgba(255,255,255,200);"
+                                                "border: 2px dashed {strip}; padding: 2px;"));
     ghost_->hide();
     resize(kDesignSize);
 }

@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <array>
 
-#include "util/ui/ShellStyle.h"
-
 namespace quarnell::chart {
+
+const ThemeColours& colours() { return Theme::current().colours(); }
 
 namespace {
 
@@ -15,6 +15,19 @@ constexpr int kPercentStep = 20;
 constexpr qreal kLabelGap = 5;
 constexpr qreal kLegendMarkWidth = 18;
 constexpr qreal kLegendSpacing = 18;
+
+// The grid lines and their labels every 20 % where the labels have room side by side; a narrow
+// plot has them every 50 % or only at its ends, rather than labels over each other.
+int percentLabelStep(const QRectF& plot, Qt::Orientation valueAxis, const QFontMetricsF& metrics) {
+    const qreal extent = valueAxis == Qt::Horizontal ? plot.width() : plot.height();
+    const qreal labelExtent = valueAxis == Qt::Horizontal
+                                  ? metrics.horizontalAdvance(QStringLiteral("100 %")) + kLabelGap
+                                  : metrics.height();
+    for (const int step : {kPercentStep, 50}) {
+        if (extent * step / 100.0 >= labelExtent) return step;
+    }
+    return 100;
+}
 
 void drawLegendMark(QPainter& painter, const QRectF& box, const LegendEntry& entry) {
     painter.save();
@@ -28,7 +41,7 @@ void drawLegendMark(QPainter& painter, const QRectF& box, const LegendEntry& ent
         case LegendMark::LineWithPoint:
             painter.setPen(QPen(entry.colour, 2.2));
             painter.drawLine(QPointF(box.left(), middle.y()), QPointF(box.right(), middle.y()));
-            painter.setBrush(Qt::white);
+            painter.setBrush(colours().card);
             painter.drawEllipse(middle, 3.5, 3.5);
             break;
         case LegendMark::DashedLine:
@@ -55,13 +68,15 @@ QFont labelFont(const QWidget& widget) {
 }
 
 QRectF drawTitle(QPainter& painter, const QRectF& area, const QString& title, const QFont& font) {
-    const QFontMetricsF metrics(font);
     painter.setFont(font);
-    painter.setPen(kStripColour);
-    const QRectF line(area.left(), area.top(), area.width(), metrics.height());
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(title, Qt::ElideRight, area.width()));
-    return area.adjusted(0, line.height() + 6, 0, 0);
+    painter.setPen(colours().emphasis);
+    // A narrow chart wraps its title onto more lines rather than cutting it.
+    const QRectF lines = QFontMetricsF(font).boundingRect(
+        QRectF(area.left(), area.top(), area.width(), area.height()),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title);
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), lines.height()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title);
+    return area.adjusted(0, lines.height() + 6, 0, 0);
 }
 
 QRectF drawLegend(QPainter& painter, const QRectF& area, const std::vector<LegendEntry>& entries,
@@ -81,7 +96,7 @@ QRectF drawLegend(QPainter& painter, const QRectF& area, const std::vector<Legen
             y += rowHeight;
         }
         drawLegendMark(painter, QRectF(x, y, kLegendMarkWidth, rowHeight), entry);
-        painter.setPen(kInk);
+        painter.setPen(colours().text);
         painter.drawText(QRectF(x + kLegendMarkWidth + 6, y, textWidth, rowHeight),
                          Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(entry.text, Qt::ElideRight, textWidth));
@@ -104,28 +119,29 @@ qreal percentAxisRoom(Qt::Orientation valueAxis, const QFont& font) {
 void drawPercentAxis(QPainter& painter, const QRectF& plot, Qt::Orientation valueAxis,
                      const QString& title, const QFont& font) {
     const QFontMetricsF metrics(font);
+    const int step = percentLabelStep(plot, valueAxis, metrics);
     painter.save();
     painter.setFont(font);
-    for (int percent = 0; percent <= 100; percent += kPercentStep) {
+    for (int percent = 0; percent <= 100; percent += step) {
         const qreal at = percentPosition(plot, valueAxis, percent);
         const QString label = QStringLiteral("%1 %").arg(percent);
-        const QPen gridPen(percent == 0 ? kAxisColour : kGridColour, 1);
+        const QPen gridPen(percent == 0 ? colours().fieldBorder : colours().border, 1);
         if (valueAxis == Qt::Horizontal) {
             painter.setPen(gridPen);
             painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
-            painter.setPen(kMutedInk);
+            painter.setPen(colours().muted);
             painter.drawText(QRectF(at - 30, plot.bottom() + kLabelGap, 60, metrics.height()),
                              Qt::AlignCenter, label);
         } else {
             painter.setPen(gridPen);
             painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
-            painter.setPen(kMutedInk);
+            painter.setPen(colours().muted);
             painter.drawText(QRectF(plot.left() - 70 - kLabelGap, at - metrics.height() / 2, 70,
                                     metrics.height()),
                              Qt::AlignRight | Qt::AlignVCenter, label);
         }
     }
-    painter.setPen(kMutedInk);
+    painter.setPen(colours().muted);
     if (valueAxis == Qt::Horizontal) {
         const qreal top = plot.bottom() + kLabelGap + metrics.height() + kLabelGap;
         painter.drawText(QRectF(plot.left(), top, plot.width(), metrics.height()), Qt::AlignCenter,
@@ -144,7 +160,7 @@ void drawPassLine(QPainter& painter, const QRectF& plot, Qt::Orientation valueAx
                   double percent) {
     const qreal at = percentPosition(plot, valueAxis, percent);
     painter.save();
-    painter.setPen(QPen(kPassLineColour, 1.6, Qt::DashLine));
+    painter.setPen(QPen(colours().heading, 1.6, Qt::DashLine));
     if (valueAxis == Qt::Horizontal) {
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
     } else {
@@ -156,7 +172,9 @@ void drawPassLine(QPainter& painter, const QRectF& plot, Qt::Orientation valueAx
 void drawPlatedText(QPainter& painter, const QRectF& box, const QString& text) {
     painter.save();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 230));
+    QColor plate = colours().card;
+    plate.setAlpha(230);
+    painter.setBrush(plate);
     painter.drawRoundedRect(box.adjusted(-3, 0, 3, 0), 3, 3);
     painter.restore();
     painter.drawText(box, Qt::AlignCenter, text);
@@ -165,17 +183,19 @@ void drawPlatedText(QPainter& painter, const QRectF& box, const QString& text) {
 void drawEmptyNote(QPainter& painter, const QRectF& area, const QString& note, const QFont& font) {
     painter.save();
     painter.setFont(font);
-    painter.setPen(kMutedInk);
+    painter.setPen(colours().muted);
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, note);
     painter.restore();
 }
 
 QColor seriesColour(size_t k) {
-    static const std::array<QColor, 8> kColours = {
-        kStripColour,        QColor(0, 150, 136), QColor(230, 126, 34), QColor(142, 68, 173),
-        QColor(39, 174, 96), QColor(192, 57, 43), QColor(52, 152, 219), QColor(127, 140, 141),
+    static const std::array<QColor, 7> kCompanions = {
+        QColor(0, 150, 136), QColor(230, 126, 34), QColor(142, 68, 173),  QColor(39, 174, 96),
+        QColor(192, 57, 43), QColor(52, 152, 219), QColor(127, 140, 141),
     };
-    return kColours[k % kColours.size()];
+    // The product colour comes first, as it reads on the chart's background.
+    const size_t turn = k % (kCompanions.size() + 1);
+    return turn == 0 ? colours().emphasis : kCompanions[turn - 1];
 }
 
 }  // namespace quarnell::chart

@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+#include "util/ui/Theme.h"
+
 class QPainter;
 class QWidget;
 
@@ -14,12 +16,8 @@ namespace quarnell::chart {
 // The drawing pieces the report charts share, so both charts read alike: the same title, legend,
 // percentage grid and pass line.
 
-inline constexpr QColor kInk{33, 37, 46};
-inline constexpr QColor kMutedInk{91, 100, 120};
-inline constexpr QColor kGridColour{226, 230, 238};
-inline constexpr QColor kAxisColour{160, 168, 184};
-inline constexpr QColor kPassLineColour{70, 78, 96};
-inline constexpr QColor kFailColour{214, 48, 49};
+// The colours of the current theme the charts draw with.
+const ThemeColours& colours();
 
 inline constexpr qreal kMargin = 14;
 
@@ -27,7 +25,7 @@ inline constexpr qreal kMargin = 14;
 QFont titleFont(const QWidget& widget);
 QFont labelFont(const QWidget& widget);
 
-// Draws the title at the top of the area; returns the area below it.
+// Draws the title at the top of the area, wrapped to its width; returns the area below it.
 QRectF drawTitle(QPainter& painter, const QRectF& area, const QString& title, const QFont& font);
 
 enum class LegendMark { Box, LineWithPoint, DashedLine };
@@ -55,7 +53,8 @@ qreal percentAxisRoom(Qt::Orientation valueAxis, const QFont& font);
 // A dashed line across the plot at the percentage; the legend says what it stands for.
 void drawPassLine(QPainter& painter, const QRectF& plot, Qt::Orientation valueAxis, double percent);
 
-// Text in the box on a white plate, so it stays readable over grid lines, lines and bars.
+// Text in the box on a plate of the chart's background, so it stays readable over grid lines, lines
+// and bars.
 void drawPlatedText(QPainter& painter, const QRectF& box, const QString& text);
 
 // A quiet note in the middle of the area, for a chart with nothing to show.

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "platform/ui/QtText.h"
-#include "util/MarkNumbers.h"
 #include "reports/ui/ChartPainting.h"
+#include "util/MarkNumbers.h"
 
 namespace quarnell {
 
@@ -64,7 +64,7 @@ QSize HistoryChart::sizeHint() const { return {460, 340}; }
 void HistoryChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), chart::colours().card);
     const QFont labels = chart::labelFont(*this);
 
     QRectF area =
@@ -81,7 +81,7 @@ void HistoryChart::paintEvent(QPaintEvent*) {
             {series_[k].examType, chart::seriesColour(k), chart::LegendMark::LineWithPoint});
     }
     legend.push_back({QStringLiteral("Passing score (%1 %)").arg(passingPercent_),
-                      chart::kPassLineColour, chart::LegendMark::DashedLine});
+                      chart::colours().heading, chart::LegendMark::DashedLine});
     area = chart::drawLegend(painter, area, legend, labels);
 
     const QFontMetricsF metrics(labels);
@@ -108,7 +108,7 @@ void HistoryChart::drawReportAxis(QPainter& painter, const QRectF& plot, const Q
     const int step = std::max(1, static_cast<int>(std::ceil(kMinTickSpacing / band)));
     painter.save();
     painter.setFont(font);
-    painter.setPen(chart::kMutedInk);
+    painter.setPen(chart::colours().muted);
     for (int reportNo = 1; reportNo <= reportCount_; reportNo += step) {
         const qreal x = reportPosition(plot, reportNo);
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
@@ -149,7 +149,7 @@ void HistoryChart::drawSeries(QPainter& painter, const QRectF& plot, const QFont
             const QPointF at(reportPosition(plot, point.reportNo),
                              chart::percentPosition(plot, Qt::Vertical, point.percent));
             painter.setPen(QPen(colour, 2.2));
-            painter.setBrush(Qt::white);
+            painter.setBrush(chart::colours().card);
             painter.drawEllipse(at, kPointRadius, kPointRadius);
             if (!labelled) continue;
             painter.setPen(colour.darker(115));

@@ -6,7 +6,6 @@
 
 #include "platform/ui/QtText.h"
 #include "reports/ui/ChartPainting.h"
-#include "util/ui/ShellStyle.h"
 
 namespace quarnell {
 
@@ -18,7 +17,7 @@ constexpr qreal kMaxBarThickness = 26;
 constexpr qreal kNameGap = 10;
 
 QColor barColour(const ObjectiveRow& row) {
-    return row.result == Verdict::Pass ? kStripColour : chart::kFailColour;
+    return row.result == Verdict::Pass ? chart::colours().strip : chart::colours().bad;
 }
 
 QString barLabel(const ObjectiveRow& row) {
@@ -51,7 +50,7 @@ QSize ObjectiveChart::sizeHint() const {
 void ObjectiveChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), chart::colours().card);
     const QFont title = chart::titleFont(*this);
     const QFont labels = chart::labelFont(*this);
 
@@ -64,9 +63,9 @@ void ObjectiveChart::paintEvent(QPaintEvent*) {
     }
     area = chart::drawLegend(
         painter, area,
-        {{QStringLiteral("Objective passed"), kStripColour, chart::LegendMark::Box},
-         {QStringLiteral("Objective failed"), chart::kFailColour, chart::LegendMark::Box},
-         {QStringLiteral("Pass line (more than 1/3)"), chart::kPassLineColour,
+        {{QStringLiteral("Objective passed"), chart::colours().strip, chart::LegendMark::Box},
+         {QStringLiteral("Objective failed"), chart::colours().bad, chart::LegendMark::Box},
+         {QStringLiteral("Pass line (more than 1/3)"), chart::colours().heading,
           chart::LegendMark::DashedLine}},
         labels);
 
@@ -102,7 +101,7 @@ void ObjectiveChart::drawBars(QPainter& painter, const QRectF& plot, qreal nameW
     painter.setFont(font());
     for (size_t k = 0; k < rows_.size(); ++k) {
         const QRectF bar = barRect(plot, k);
-        painter.setPen(chart::kInk);
+        painter.setPen(chart::colours().text);
         painter.drawText(
             QRectF(plot.left() - kNameGap - nameWidth, bar.center().y() - band / 2, nameWidth,
                    band),
@@ -120,19 +119,23 @@ void ObjectiveChart::drawBarLabels(QPainter& painter, const QRectF& plot) const 
     painter.setFont(labels);
     for (size_t k = 0; k < rows_.size(); ++k) {
         const QRectF bar = barRect(plot, k);
-        const QString label = barLabel(rows_[k]);
-        const qreal width = metrics.horizontalAdvance(label) + 2;
-        // The marks go after the bar, or inside it in white when the bar reaches the end.
-        if (bar.right() + 6 + width <= plot.right()) {
-            painter.setPen(chart::kInk);
-            chart::drawPlatedText(painter,
-                                  QRectF(bar.right() + 6, bar.center().y() - metrics.height() / 2,
-                                         width, metrics.height()),
-                                  label);
-        } else {
-            painter.setPen(Qt::white);
-            painter.drawText(QRectF(bar.right() - 6 - width, bar.top(), width, bar.height()),
-                             Qt::AlignRight | Qt::AlignVCenter, label);
+        // The marks and percentage where they fit, the percentage alone where they do not.
+        for (const QString& label :
+             {barLabel(rows_[k]), QStringLiteral("%1 %").arg(rows_[k].percent)}) {
+            const qreal width = metrics.horizontalAdvance(label) + 2;
+            const QRectF after(bar.right() + 6, bar.center().y() - metrics.height() / 2, width,
+                               metrics.height());
+            if (after.right() <= plot.right() + chart::kMargin) {
+                painter.setPen(chart::colours().text);
+                chart::drawPlatedText(painter, after, label);
+                break;
+            }
+            if (width + 12 <= bar.width()) {
+                painter.setPen(chart::colours().onStrip);
+                painter.drawText(QRectF(bar.right() - 6 - width, bar.top(), width, bar.height()),
+                                 Qt::AlignRight | Qt::AlignVCenter, label);
+                break;
+            }
         }
     }
 }

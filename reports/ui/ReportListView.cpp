@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -20,27 +20,26 @@ constexpr int kListFrame = 4;
 
 QString listStyleSheet() {
     return QStringLiteral(
-               "QTreeWidget { background: #ffffff; alternate-background-color: #f5f7fb;"
-               "  border: 1px solid #d5dbe6; border-radius: 6px; }"
-               "QTreeWidget::item { padding: 4px 2px; }"
-               "QTreeWidget::item:selected { background: %1; color: #ffffff; }"
-               "QHeaderView::section { background: #e9edf5; color: #2c3447; font-weight: bold;"
-               "  padding: 6px 8px; border: none; border-right: 1px solid #d5dbe6;"
-               "  border-bottom: 1px solid #c9d1df; }"
-               "QHeaderView::up-arrow, QHeaderView::down-arrow { subcontrol-origin: margin;"
-               "  subcontrol-position: center right; width: 9px; height: 9px; right: 4px; }"
-               "QHeaderView::section:hover { background: #dde3ee; }"
-               "QScrollBar:vertical { background: #f5f7fb; width: 11px; margin: 0; }"
-               "QScrollBar::handle:vertical { background: #c2cad9; border-radius: 4px;"
-               "  min-height: 28px; margin: 2px; }"
-               "QScrollBar::handle:vertical:hover { background: #a9b3c9; }"
-               "QScrollBar:horizontal { background: #f5f7fb; height: 11px; margin: 0; }"
-               "QScrollBar::handle:horizontal { background: #c2cad9; border-radius: 4px;"
-               "  min-width: 28px; margin: 2px; }"
-               "QScrollBar::handle:horizontal:hover { background: #a9b3c9; }"
-               "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
-               "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
-        .arg(kStripColour.name());
+        "QTreeWidget { background: {card}; alternate-background-color: {tint};"
+        "  border: 1px solid {border}; border-radius: 6px; }"
+        "QTreeWidget::item { padding: 4px 2px; }"
+        "QTreeWidget::item:selected { background: {strip}; color: {onStrip}; }"
+        "QHeaderView::section { background: {headerSection}; color: {heading}; font-weight: bold;"
+        "  padding: 6px 8px; border: none; border-right: 1px solid {border};"
+        "  border-bottom: 1px solid {fieldBorder}; }"
+        "QHeaderView::up-arrow, QHeaderView::down-arrow { subcontrol-origin: margin;"
+        "  subcontrol-position: center right; width: 9px; height: 9px; right: 4px; }"
+        "QHeaderView::section:hover { background: {headerHover}; }"
+        "QScrollBar:vertical { background: {tint}; width: 11px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: {scrollHandle}; border-radius: 4px;"
+        "  min-height: 28px; margin: 2px; }"
+        "QScrollBar::handle:vertical:hover { background: {scrollHover}; }"
+        "QScrollBar:horizontal { background: {tint}; height: 11px; margin: 0; }"
+        "QScrollBar::handle:horizontal { background: {scrollHandle}; border-radius: 4px;"
+        "  min-width: 28px; margin: 2px; }"
+        "QScrollBar::handle:horizontal:hover { background: {scrollHover}; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }");
 }
 
 bool isShown(const std::vector<int>& shares, int column) {
@@ -74,7 +73,7 @@ ReportListView::ReportListView(const char* objectName, const QStringList& header
     for (int column = 0; column < columnCount(); ++column) {
         setColumnHidden(column, !isShown(shares_, column));
     }
-    setStyleSheet(listStyleSheet());
+    setThemedStyleSheet(*this, listStyleSheet());
 }
 
 void ReportListView::setCentredColumns(const std::vector<int>& columns) {

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "reports/ui/ListBesideChart.h"
-#include "util/ui/ShellStyle.h"
 
 namespace quarnell {
 
@@ -35,22 +34,27 @@ void setReportRole(QWidget* widget, ReportRole role) {
 
 QString reportStyleSheet(const QString& windowName) {
     return QStringLiteral(
-               "#%1 { background: #eef1f6; }"
-               "*[reportRole=\"card\"] { background: #ffffff; border: 1px solid #d5dbe6;"
+               "#%1 { background: {window}; }"
+               "*[reportRole=\"card\"] { background: {card}; border: 1px solid {border};"
                "  border-radius: 8px; }"
-               "*[reportRole=\"title\"] { color: %2; font-size: 13pt; font-weight: bold; }"
-               "*[reportRole=\"hint\"] { color: #5b6478; }"
-               "#buttonBar { background: #e4e9f2; border-top: 1px solid #d5dbe6; }"
+               "*[reportRole=\"title\"] { color: {emphasis}; font-size: {pt:13}; font-weight: "
+               "bold; }"
+               "*[reportRole=\"hint\"] { color: {muted}; }"
+               "#buttonBar { background: {window}; border-top: 1px solid {border}; }"
                "#buttonBar QPushButton { padding: 6px 16px; min-width: 84px; }"
-               "#buttonBar QPushButton[reportRole=\"primary\"] { background: %2; color: #ffffff;"
-               "  border: 1px solid %3; border-radius: 4px; font-weight: bold; }"
-               "#buttonBar QPushButton[reportRole=\"primary\"]:hover { background: #4e66a6; }"
-               "#buttonBar QPushButton[reportRole=\"primary\"]:pressed { background: %3; }"
-               "#buttonBar QPushButton[reportRole=\"primary\"]:disabled { background: #a9b3c9;"
-               "  border-color: #a9b3c9; }"
-               "#lblCaseStudy { background: #fff6e0; color: #6b4b00; border: 1px solid %4;"
+               "#buttonBar QPushButton[reportRole=\"primary\"] { background: {strip}; color: "
+               "{onStrip};"
+               "  border: 1px solid {stripShade}; border-radius: 4px; font-weight: bold; }"
+               "#buttonBar QPushButton[reportRole=\"primary\"]:hover { background: {stripHover}; }"
+               "#buttonBar QPushButton[reportRole=\"primary\"]:pressed { background: {stripShade}; "
+               "}"
+               "#buttonBar QPushButton[reportRole=\"primary\"]:disabled { background: "
+               "{primaryDisabled};"
+               "  border-color: {primaryDisabled}; }"
+               "#lblCaseStudy { background: {noticeFace}; color: {noticeText}; border: 1px solid "
+               "{accent};"
                "  border-radius: 4px; padding: 6px 10px; }")
-        .arg(windowName, kStripColour.name(), kStripShadeColour.name(), kAccentColour.name());
+        .arg(windowName);
 }
 
 QSplitter* listBesideChart(QWidget* parent, ReportListView* list, QWidget* chart, int listShare,

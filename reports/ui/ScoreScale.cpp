@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "util/MarkNumbers.h"
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -13,16 +13,15 @@ namespace {
 
 constexpr int kTrackRadius = 4;
 constexpr int kPassLineWidth = 2;
-const QColor kTrackColour(230, 234, 242);
-const QColor kPassLineColour(33, 37, 46);
 
 constexpr int kTextPadding = 8;
 
-QString barStyle(const QColor& colour) {
+// The bar's style sheet in a colour of the theme ("{strip}") or the verdict's own colour.
+QString barStyle(const QString& colour) {
     return QStringLiteral(
-               "background: %1; border-radius: %2px; color: #ffffff; font-weight: bold;"
+               "background: %1; border-radius: %2px; color: {onStrip}; font-weight: bold;"
                "padding-right: %3px;")
-        .arg(colour.name())
+        .arg(colour)
         .arg(kTrackRadius)
         .arg(kTextPadding);
 }
@@ -48,7 +47,7 @@ ScoreScale::ScoreScale(QWidget* parent) : QFrame(parent) {
     passingBar_ = new QLabel(this);
     passingBar_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     passingBar_->setObjectName(QStringLiteral("lblPassingScore"));
-    passingBar_->setStyleSheet(barStyle(kStripColour));
+    setThemedStyleSheet(*passingBar_, barStyle(QStringLiteral("{strip}")));
     passingBar_->setToolTip(QStringLiteral("Passing score"));
 
     ownBar_ = new QLabel(this);
@@ -58,17 +57,15 @@ ScoreScale::ScoreScale(QWidget* parent) : QFrame(parent) {
 
     passLine_ = new QWidget(this);
     passLine_->setObjectName(QStringLiteral("passLine"));
-    passLine_->setAutoFillBackground(true);
-    QPalette linePalette = passLine_->palette();
-    linePalette.setColor(QPalette::Window, kPassLineColour);
-    passLine_->setPalette(linePalette);
+    passLine_->setAttribute(Qt::WA_StyledBackground);
+    setThemedStyleSheet(*passLine_, QStringLiteral("background: {text};"));
     passLine_->setToolTip(QStringLiteral("Pass mark"));
     setSummary(summary_);
 }
 
 void ScoreScale::setSummary(const ScoreSummary& summary) {
     summary_ = summary;
-    ownBar_->setStyleSheet(barStyle(rgbColour(colourOf(summary_.verdict()))));
+    setThemedStyleSheet(*ownBar_, barStyle(rgbColour(colourOf(summary_.verdict())).name()));
     placeBars();
 }
 
@@ -81,7 +78,7 @@ void ScoreScale::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kTrackColour);
+    painter.setBrush(Theme::current().colours().headerSection);
     const int full = fullBarWidth();
     painter.drawRoundedRect(QRect(0, 0, full, kBarHeight), kTrackRadius, kTrackRadius);
     painter.drawRoundedRect(QRect(0, kBarHeight + kBarGap, full, kBarHeight), kTrackRadius,

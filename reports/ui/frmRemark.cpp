@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QSplitter>
 
-#include "util/ui/HeaderStrip.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/HeaderSortArrow.h"
 #include "reports/ui/ObjectiveChart.h"
@@ -15,8 +14,10 @@
 #include "reports/ui/ReportStyle.h"
 #include "reports/ui/ScoreSummaryPanel.h"
 #include "util/ui/CaptionWording.h"
+#include "util/ui/HeaderStrip.h"
 #include "util/ui/ProgramIcon.h"
 #include "util/ui/ScreenRoom.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -47,7 +48,7 @@ frmRemark::frmRemark(AppState& app, Platform& platform, QWidget* parent)
     setWindowTitle(toQString(kCaption));
     setProgramIcon(*this, app.folder);
     setModal(true);
-    setStyleSheet(reportStyleSheet(objectName()));
+    setThemedStyleSheet(*this, reportStyleSheet(objectName()));
 
     auto* header = new HeaderStrip(app.folder.resolve(kInfoHeaderPath).string(),
                                    app.product.largeHeader, platform.shell, this);

@@ -7,19 +7,20 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include "util/ui/HeaderStrip.h"
 #include "content/ReportStore.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/AnswerIcons.h"
-#include "util/ui/CentredIconDelegate.h"
 #include "reports/ui/HeaderSortArrow.h"
 #include "reports/ui/HistoryView.h"
 #include "reports/ui/ReportListView.h"
 #include "reports/ui/ReportStyle.h"
 #include "reports/ui/ScoreSummaryPanel.h"
 #include "reports/ui/frmRemark.h"
-#include "util/ui/frmQueMsgbox.h"
 #include "util/ui/CaptionWording.h"
+#include "util/ui/CentredIconDelegate.h"
+#include "util/ui/HeaderStrip.h"
+#include "util/ui/Theme.h"
+#include "util/ui/frmQueMsgbox.h"
 
 namespace quarnell {
 
@@ -61,7 +62,7 @@ frmReport::frmReport(AppState& app, Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("frmReport"));
     setAttribute(Qt::WA_StyledBackground);
     setWindowTitle(toQString(app.system.reportCaption()));
-    setStyleSheet(reportStyleSheet(objectName()));
+    setThemedStyleSheet(*this, reportStyleSheet(objectName()));
 
     fraOverAll_ = new HistoryView(this);
     connect(fraOverAll_, &HistoryView::rowOpened, this, &frmReport::openHistoryRow);
@@ -271,8 +272,8 @@ bool frmReport::storeReport() {
         platform_.messages.inform(result.message(), app_.strAppTitle, PromptIcon::Error);
     }
     if (result.damagedStoreKeptAs) {
-        platform_.messages.inform(damagedStoreNotice(*result.damagedStoreKeptAs),
-                                  app_.strAppTitle, PromptIcon::Information);
+        platform_.messages.inform(damagedStoreNotice(*result.damagedStoreKeptAs), app_.strAppTitle,
+                                  PromptIcon::Information);
     }
     if (result.enableReportMenus) emit reportsChanged();
     const bool saved = result.outcome == SaveOutcome::Saved;

@@ -19,49 +19,51 @@
 #include "questions/clsFillBlanks.h"
 #include "questions/clsMultipleChoice.h"
 #include "util/ui/ClickableLabel.h"
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
 namespace {
 
 QString panelStyleSheet() {
-    const QString strip = kStripColour.name();
-    const QString shade = kStripShadeColour.name();
     return QStringLiteral(
-               "#Frame1 { background: #ffffff; border: 1px solid #d5dbe6; border-radius: 8px;"
-               "  padding-top: 34px; font-weight: bold; font-size: 10.5pt; color: %1; }"
-               "#Frame1::title { subcontrol-origin: padding; subcontrol-position: top left;"
-               "  left: 16px; top: 12px; }"
-               "#lblAnswer { color: #2c3447; font-size: 10pt; font-weight: bold;"
-               "  border-left: 4px solid %1; padding: 4px 10px; background: #f4f6fb; }"
-               "#Frame13, #Frame3 { background: transparent; border: none; }"
-               "#Frame3 QRadioButton, #Frame3 QCheckBox { font-weight: bold; color: #21252e;"
-               "  font-size: 9pt; spacing: 6px; margin-top: 9px; }"
-               "#txtYourAns { font-size: 10.5pt; padding: 7px 9px; border: 1px solid #b8c1d3;"
-               "  border-radius: 5px; background: #ffffff; color: #000000; }"
-               "#txtYourAns:focus { border: 2px solid %1; }"
-               "#cmdPopUp { background: %1; color: #ffffff; font-weight: bold; font-size: 10pt;"
-               "  border: none; border-radius: 6px; padding: 12px 30px; }"
-               "#cmdPopUp:hover { background: #4e66a6; }"
-               "#cmdPopUp:pressed { background: %2; }"
-               "#cmdCorrectAnswer { background: #ffffff; color: %1; font-weight: bold;"
-               "  font-size: 10pt; border: 2px solid %1; border-radius: 6px; padding: 10px 24px; }"
-               "#cmdCorrectAnswer:hover { background: #eef1f8; }"
-               "#Label3 { color: %1; font-weight: bold; font-size: 10pt; margin-top: 14px; }"
-               "#acceptedAnswers QLabel[answer=\"true\"] { background: #cdcd99; color: #000000;"
-               "  font-weight: normal; font-size: 10pt; padding: 6px 10px; }")
-        .arg(strip, shade);
+        "#Frame1 { background: {card}; border: 1px solid {border}; border-radius: 8px;"
+        "  padding-top: 34px; font-weight: bold; font-size: {pt:10.5}; color: {emphasis}; }"
+        "#Frame1::title { subcontrol-origin: padding; subcontrol-position: top left;"
+        "  left: 16px; top: 12px; }"
+        "#lblAnswer { color: {heading}; font-size: {pt:10}; font-weight: bold;"
+        "  border-left: 4px solid {strip}; padding: 4px 10px; background: {tint}; }"
+        "#Frame13, #Frame3 { background: transparent; border: none; }"
+        "#Frame3 QRadioButton, #Frame3 QCheckBox { font-weight: bold; color: {text};"
+        "  font-size: {pt:9}; spacing: 6px; margin-top: 9px; }"
+        "#txtYourAns { font-size: {pt:10.5}; padding: 7px 9px; border: 1px solid {fieldBorder};"
+        "  border-radius: 5px; background: {card}; color: {text}; }"
+        "#txtYourAns:focus { border: 2px solid {emphasis}; }"
+        "#cmdPopUp { background: {strip}; color: {onStrip}; font-weight: bold; font-size: {pt:10};"
+        "  border: none; border-radius: 6px; padding: 12px 30px; }"
+        "#cmdPopUp:hover { background: {stripHover}; }"
+        "#cmdPopUp:disabled { background: {disabledFace}; color: {disabledText}; border: 1px solid "
+        "{border}; }"
+        "#cmdPopUp:pressed { background: {stripShade}; }"
+        "#cmdCorrectAnswer { background: {card}; color: {emphasis}; font-weight: bold;"
+        "  font-size: {pt:10}; border: 2px solid {emphasis}; border-radius: 6px; padding: 10px "
+        "24px; }"
+        "#cmdCorrectAnswer:hover { background: {tint}; }"
+        "#cmdCorrectAnswer:disabled { background: {disabledFace}; color: {disabledText}; border: "
+        "1px solid {border}; }"
+        "#Label3 { color: {emphasis}; font-weight: bold; font-size: {pt:10}; margin-top: 14px; }"
+        "#acceptedAnswers QLabel[answer=\"true\"] { background: {answerMark}; color: {text};"
+        "  font-weight: normal; font-size: {pt:10}; padding: 6px 10px; }");
 }
 
 // The label beside an option, in the back colour the question chose; the chosen option's label
 // is outlined so the candidate sees the answer at a glance.
 QString optionLabelStyle(uint32_t backColour) {
     return QStringLiteral(
-               "QLabel { background: %1; color: #000000; font-weight: normal; font-size: 10pt;"
+               "QLabel { background: %1; color: #000000; font-weight: normal; font-size: {pt:10};"
                "  padding: 7px 10px; border-radius: 5px; border: 2px solid transparent; }"
-               "QLabel[chosen=\"true\"] { border-color: %2; }")
-        .arg(QColor::fromRgb(backColour).name(), kStripColour.name());
+               "QLabel[chosen=\"true\"] { border-color: {strip}; }")
+        .arg(QColor::fromRgb(backColour).name());
 }
 
 QString indexedName(const char* group, size_t k) {
@@ -72,7 +74,7 @@ QString indexedName(const char* group, size_t k) {
 
 ChoicePanel::ChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Choices"), parent) {
     setObjectName(QStringLiteral("Frame1"));
-    setStyleSheet(panelStyleSheet());
+    setThemedStyleSheet(*this, panelStyleSheet());
 
     lblAnswer_ = new QLabel(this);
     lblAnswer_->setObjectName(QStringLiteral("lblAnswer"));
@@ -272,7 +274,7 @@ void ChoicePanel::addOptions(const std::vector<ChoiceOption>& options, bool excl
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setCursor(Qt::PointingHandCursor);
-        label->setStyleSheet(optionLabelStyle(backColour(k)));
+        setThemedStyleSheet(*label, optionLabelStyle(backColour(k)));
         const int row = static_cast<int>(k);
         grid->addWidget(button, row, 0, Qt::AlignTop | Qt::AlignLeft);
         grid->addWidget(label, row, 1);

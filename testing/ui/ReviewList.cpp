@@ -8,10 +8,10 @@
 #include <QTreeWidget>
 
 #include "platform/ui/QtText.h"
-#include "util/ui/CentredIconDelegate.h"
-#include "util/ui/ShellStyle.h"
-#include "util/ui/StateIcon.h"
 #include "testing/ReviewColumns.h"
+#include "util/ui/CentredIconDelegate.h"
+#include "util/ui/StateIcon.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -25,20 +25,18 @@ constexpr int kIconSize = 20;
 int viewColumn(int column) { return column - 1; }
 
 QString listStyleSheet() {
-    const QString strip = kStripColour.name();
     return QStringLiteral(
-               "#fraReview { background: #ffffff; border: 1px solid #d5dbe6; border-radius: 8px; }"
-               "#Label8 { color: #2c3447; font-size: 10pt; font-style: italic; }"
-               "#lblTotal, #lblAttempt, #lblMark { background: #eef1f6; color: %1;"
-               "  font-weight: bold; border-radius: 11px; padding: 4px 14px; }"
-               "#lvwReview { border: 1px solid #d5dbe6; border-radius: 4px;"
-               "  alternate-background-color: #f4f6fb; font-size: 10pt; }"
-               "#lvwReview::item { padding: 5px 2px; }"
-               "#lvwReview::item:selected { background: %1; color: #ffffff; }"
-               "#lvwReview QHeaderView::section { background: %1; color: #ffffff;"
-               "  font-weight: bold; border: none; border-right: 1px solid #5a71ad;"
-               "  padding: 6px 8px; }")
-        .arg(strip);
+        "#fraReview { background: {card}; border: 1px solid {border}; border-radius: 8px; }"
+        "#Label8 { color: {heading}; font-size: {pt:10}; font-style: italic; }"
+        "#lblTotal, #lblAttempt, #lblMark { background: {window}; color: {emphasis};"
+        "  font-weight: bold; border-radius: 11px; padding: 4px 14px; }"
+        "#lvwReview { border: 1px solid {border}; border-radius: 4px;"
+        "  alternate-background-color: {tint}; font-size: {pt:10}; }"
+        "#lvwReview::item { padding: 5px 2px; }"
+        "#lvwReview::item:selected { background: {strip}; color: {onStrip}; }"
+        "#lvwReview QHeaderView::section { background: {strip}; color: {onStrip};"
+        "  font-weight: bold; border: none; border-right: 1px solid {stripHover};"
+        "  padding: 6px 8px; }");
 }
 
 QLabel* countLabel(const char* name, QWidget* parent) {
@@ -50,10 +48,11 @@ QLabel* countLabel(const char* name, QWidget* parent) {
 }  // namespace
 
 ReviewList::ReviewList(QWidget* parent)
-    : QFrame(parent), yesIcon_(stateIcon(StateMark::Tick, kIconSize)),
+    : QFrame(parent),
+      yesIcon_(stateIcon(StateMark::Tick, kIconSize)),
       noIcon_(stateIcon(StateMark::Ring, kIconSize)) {
     setObjectName(QStringLiteral("fraReview"));
-    setStyleSheet(listStyleSheet());
+    setThemedStyleSheet(*this, listStyleSheet());
 
     auto* label8 =
         new QLabel(QStringLiteral("Please double Click on any question to go back"), this);

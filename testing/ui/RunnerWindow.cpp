@@ -24,6 +24,7 @@
 #include "testing/ui/frmExhibit.h"
 #include "testing/ui/frmQueOptbox.h"
 #include "util/ui/ProgramIcon.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -32,7 +33,7 @@ RunnerWindow::RunnerWindow(AppState& app, Platform& platform, const QString& obj
     : QWidget(parent), app_(app), platform_(platform) {
     setObjectName(objectName);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(questionWindowStyleSheet(objectName));
+    setThemedStyleSheet(*this, questionWindowStyleSheet(objectName));
     setProgramIcon(*this, app.folder);
     label4_ = new QLabel(QStringLiteral("Test"), this);
     label4_->setObjectName(QStringLiteral("Label4"));

@@ -27,9 +27,9 @@
 #include "util/MarkNumbers.h"
 #include "util/TextTrim.h"
 #include "util/ui/ButtonRow.h"
-#include "util/ui/ShellStyle.h"
 #include "util/ui/ProgramIcon.h"
 #include "util/ui/ScreenRoom.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -63,18 +63,17 @@ QLineEdit* numberBox(const QString& name, QWidget* parent) {
 
 QString builderStyleSheet() {
     return QStringLiteral(
-               "#frmCustomize { background: #eef1f6; }"
-               "#fraMain12 { background: #ffffff; border: 1px solid #d5dbe6; border-radius: 8px;"
-               "  padding-top: 30px; font-weight: bold; color: %1; }"
-               "#fraMain12::title { subcontrol-origin: padding; left: 14px; top: 10px; }"
-               "#fraQuestion { background: #ffffff; }"
-               "#fraQuestion QLabel { color: #21252e; font-weight: normal; }"
-               "#fraQuestion QLabel[level=\"true\"] { color: %1; font-weight: bold; }"
-               "QLineEdit { padding: 4px 6px; border: 1px solid #b8c1d3; border-radius: 4px;"
-               "  background: #ffffff; }"
-               "QLineEdit:focus { border: 2px solid %1; }"
-               "QLineEdit[readOnly=\"true\"] { background: #f3f4f7; }")
-        .arg(kStripColour.name());
+        "#frmCustomize { background: {window}; }"
+        "#fraMain12 { background: {card}; border: 1px solid {border}; border-radius: 8px;"
+        "  padding-top: 30px; font-weight: bold; color: {emphasis}; }"
+        "#fraMain12::title { subcontrol-origin: padding; left: 14px; top: 10px; }"
+        "#fraQuestion { background: {card}; }"
+        "#fraQuestion QLabel { color: {text}; font-weight: normal; }"
+        "#fraQuestion QLabel[level=\"true\"] { color: {emphasis}; font-weight: bold; }"
+        "QLineEdit { padding: 4px 6px; border: 1px solid {fieldBorder}; border-radius: 4px;"
+        "  background: {card}; }"
+        "QLineEdit:focus { border: 2px solid {emphasis}; }"
+        "QLineEdit[readOnly=\"true\"] { background: {disabledFace}; }");
 }
 
 }  // namespace
@@ -89,7 +88,7 @@ frmCustomize::frmCustomize(AppState& app, Platform& platform, QWidget* parent)
     setWindowTitle(toQString(app.system.customizationCaption()));
     setProgramIcon(*this, app.folder);
     setModal(true);
-    setStyleSheet(builderStyleSheet());
+    setThemedStyleSheet(*this, builderStyleSheet());
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -116,7 +115,7 @@ frmCustomize::frmCustomize(AppState& app, Platform& platform, QWidget* parent)
 QWidget* frmCustomize::buildHeader() {
     auto* picture1 = new QLabel(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setStyleSheet(QStringLiteral("background: %1;").arg(kStripColour.name()));
+    setThemedStyleSheet(*picture1, QStringLiteral("background: {strip};"));
     picture1->setPixmap(QPixmap(toQString(app_.folder.resolve(kInfoHeader).string())));
     picture1->setMinimumHeight(8);
     return picture1;

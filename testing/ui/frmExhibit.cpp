@@ -9,9 +9,9 @@
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "testing/QuestionFactory.h"
-#include "util/ui/ShellStyle.h"
 #include "util/ui/ProgramIcon.h"
 #include "util/ui/ScreenRoom.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -21,21 +21,21 @@ constexpr QLatin1StringView kBlankPage("about:blank");
 
 const QString kQuestionHeading = QStringLiteral(
     "<p><font face='Verdana' size='4' color='blue'>Question</font></p>"
-    "<hr style='border: none; background: #000000; height: 1px;' width='100%'/>");
+    "<hr style='border: none; background: {text}; height: 1px;' width='100%'/>");
 const QString kExplanationHeading = QStringLiteral(
     "<br/><p><font face='Verdana' size='4' color='blue'>Explanation</font></p>"
-    "<hr style='border: none; background: #000000; height: 1px;' width='100%'/>");
+    "<hr style='border: none; background: {text}; height: 1px;' width='100%'/>");
 
 QString viewerStyleSheet() {
-    const QString strip = kStripColour.name();
     return QStringLiteral(
-               "QDialog { background: #eef1f6; }"
-               "#web { background: #ffffff; color: #000000; font-size: 10.5pt;"
-               "  border: 1px solid #d5dbe6; border-radius: 6px; }"
-               "#cmdDone { background: %1; color: #ffffff; font-weight: bold; border: none;"
-               "  border-radius: 5px; padding: 7px 30px; }"
-               "#cmdDone:hover { background: #4e66a6; }")
-        .arg(strip);
+        "QDialog { background: {window}; }"
+        "#web { background: {card}; color: {text}; font-size: {pt:10.5};"
+        "  border: 1px solid {border}; border-radius: 6px; }"
+        "#cmdDone { background: {strip}; color: {onStrip}; font-weight: bold; border: none;"
+        "  border-radius: 5px; padding: 7px 30px; }"
+        "#cmdDone:hover { background: {stripHover}; }"
+        "#cmdDone:disabled { background: {disabledFace}; color: {disabledText}; border: 1px solid "
+        "{border}; }");
 }
 
 // The page takes about two thirds of the screen it opens on, and stays readable on a small one.
@@ -49,7 +49,7 @@ frmExhibit::frmExhibit(AppState& app, Platform& platform, QWidget* parent) : QDi
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setProgramIcon(*this, app.folder);
-    setStyleSheet(viewerStyleSheet());
+    setThemedStyleSheet(*this, viewerStyleSheet());
 
     web_ = new HtmlView(this);
     web_->setObjectName(QStringLiteral("web"));

@@ -12,12 +12,12 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-#include "util/ui/HeaderStrip.h"
 #include "platform/ui/QtText.h"
+#include "testing/ui/AnswerBankReload.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ClickableLabel.h"
-#include "util/ui/ShellStyle.h"
-#include "testing/ui/AnswerBankReload.h"
+#include "util/ui/HeaderStrip.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -53,40 +53,40 @@ constexpr int kBulletSize = 22;
 
 // The look of the page; the strip-coloured labels and the Start button follow the product strip.
 QString pageStyleSheet() {
-    const QString strip = kStripColour.name();
-    const QString shade = kStripShadeColour.name();
-    const QString accent = kAccentColour.name();
     return QStringLiteral(
-               "#frmFirstScreen { background: #eef1f6; }"
-               "#Label1, #Label6, #Label7 { background: %1; color: #ffffff; font-weight: bold;"
-               "  padding: 8px 22px 6px 22px; border-top-left-radius: 6px;"
-               "  border-top-right-radius: 6px; border-bottom: 3px solid %1; }"
-               "#Label1 { border-bottom: 3px solid %3; }"
-               "#Label6:hover, #Label7:hover { background: %2; border-bottom-color: %2; }"
-               "#Label13, #Label10, #Label12 { background: %1; }"
-               "#choicesCard, #testimonialsCard { background: #ffffff; border: 1px solid #d5dbe6;"
-               "  border-radius: 8px; }"
-               "#Label2 { color: %1; font-size: 12pt; font-weight: bold; }"
-               "#kindsColumn QRadioButton { font-size: 10.5pt; padding: 7px 12px;"
-               "  background: #ffffff; border: 1px solid #dfe4ee; border-radius: 6px; }"
-               "#kindsColumn QRadioButton:hover { background: #f4f6fb; }"
-               "#kindsColumn QRadioButton:checked { background: #e9eef8; border-color: %1;"
-               "  color: %1; font-weight: bold; }"
-               "#detailPane { background: #f4f6fb; border-left: 4px solid %1;"
-               "  border-top-right-radius: 6px; border-bottom-right-radius: 6px; }"
-               "#lblKindTitle { color: %1; font-size: 15pt; font-weight: bold; }"
-               "#lblTestwise { color: #21252e; font-size: 10.5pt; }"
-               "#fraPracticeTest { background: transparent; }"
-               "#fraPracticeTest QRadioButton { font-size: 10pt; padding: 5px 4px; }"
-               "#cmdStart { background: %1; color: #ffffff; font-weight: bold; font-size: 10.5pt;"
-               "  border: none; border-radius: 5px; padding: 10px 40px; }"
-               "#cmdStart:hover { background: #4e66a6; }"
-               "#cmdStart:pressed { background: %2; }"
-               "#cmdStart:focus { border: 2px solid %3; }"
-               "#Label3 { color: #2c3447; font-size: 10.5pt; font-style: italic; }"
-               "#Label4 { color: #5b6478; }"
-               "#Label5 { color: %1; text-decoration: underline; }")
-        .arg(strip, shade, accent);
+        "#frmFirstScreen { background: {window}; }"
+        "#Label1, #Label6, #Label7 { background: {strip}; color: {onStrip}; font-weight: bold;"
+        "  padding: 8px 22px 6px 22px; border-top-left-radius: 6px;"
+        "  border-top-right-radius: 6px; border-bottom: 3px solid {strip}; }"
+        "#Label1 { border-bottom: 3px solid {accent}; }"
+        "#Label6:hover, #Label7:hover { background: {stripShade}; border-bottom-color: "
+        "{stripShade}; }"
+        "#Label13, #Label10, #Label12 { background: {strip}; }"
+        "#choicesCard, #testimonialsCard { background: {card}; border: 1px solid {border};"
+        "  border-radius: 8px; }"
+        "#Label2 { color: {emphasis}; font-size: {pt:12}; font-weight: bold; }"
+        "#kindsColumn QRadioButton { font-size: {pt:10.5}; padding: 7px 12px;"
+        "  background: {card}; border: 1px solid {border}; border-radius: 6px; }"
+        "#kindsColumn QRadioButton:hover { background: {tint}; }"
+        "#kindsColumn QRadioButton:checked { background: {selectedTint}; border-color: {strip};"
+        "  color: {emphasis}; font-weight: bold; }"
+        "#detailPane { background: {tint}; border-left: 4px solid {strip};"
+        "  border-top-right-radius: 6px; border-bottom-right-radius: 6px; }"
+        "#lblKindTitle { color: {emphasis}; font-size: {pt:15}; font-weight: bold; }"
+        "#lblTestwise { color: {text}; font-size: {pt:10.5}; }"
+        "#fraPracticeTest { background: transparent; }"
+        "#fraPracticeTest QRadioButton { font-size: {pt:10}; padding: 5px 4px; }"
+        "#cmdStart { background: {strip}; color: {onStrip}; font-weight: bold; font-size: "
+        "{pt:10.5};"
+        "  border: none; border-radius: 5px; padding: 10px 40px; }"
+        "#cmdStart:hover { background: {stripHover}; }"
+        "#cmdStart:disabled { background: {disabledFace}; color: {disabledText}; border: 1px solid "
+        "{border}; }"
+        "#cmdStart:pressed { background: {stripShade}; }"
+        "#cmdStart:focus { border: 2px solid {accent}; }"
+        "#Label3 { color: {heading}; font-size: {pt:10.5}; font-style: italic; }"
+        "#Label4 { color: {muted}; }"
+        "#Label5 { color: {emphasis}; text-decoration: underline; }");
 }
 
 // The bullet beside each kind of exam: a strip-coloured badge with a white arrow head.
@@ -97,13 +97,14 @@ QPixmap bulletPicture(qreal pixelRatio) {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kStripColour);
+    painter.setBrush(Theme::current().colours().strip);
     painter.drawRoundedRect(QRectF(1, 1, kBulletSize - 2, kBulletSize - 2), 5, 5);
     QPainterPath arrow;
     arrow.moveTo(9, 6.5);
     arrow.lineTo(14.5, 11);
     arrow.lineTo(9, 15.5);
-    painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(
+        QPen(Theme::current().colours().onStrip, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(arrow);
     return picture;
@@ -121,7 +122,7 @@ frmFirstScreen::frmFirstScreen(AppState& app, Platform& platform, QWidget* paren
     : QWidget(parent), app_(app), platform_(platform) {
     setObjectName(QStringLiteral("frmFirstScreen"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(pageStyleSheet());
+    setThemedStyleSheet(*this, pageStyleSheet());
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(28, 14, 28, 16);

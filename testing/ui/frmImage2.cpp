@@ -9,9 +9,9 @@
 #include <QScrollArea>
 
 #include "platform/ui/QtText.h"
-#include "util/ui/ShellStyle.h"
 #include "util/ui/ProgramIcon.h"
 #include "util/ui/ScreenRoom.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -22,12 +22,13 @@ constexpr int kScreenShare = 85;
 
 QString viewerStyleSheet() {
     return QStringLiteral(
-               "QDialog { background: #eef1f6; }"
-               "#pictureArea { background: #ffffff; border: 1px solid #d5dbe6; }"
-               "#cmdDone { background: %1; color: #ffffff; font-weight: bold; border: none;"
-               "  border-radius: 5px; padding: 7px 30px; }"
-               "#cmdDone:hover { background: #4e66a6; }")
-        .arg(kStripColour.name());
+        "QDialog { background: {window}; }"
+        "#pictureArea { background: {card}; border: 1px solid {border}; }"
+        "#cmdDone { background: {strip}; color: {onStrip}; font-weight: bold; border: none;"
+        "  border-radius: 5px; padding: 7px 30px; }"
+        "#cmdDone:hover { background: {stripHover}; }"
+        "#cmdDone:disabled { background: {disabledFace}; color: {disabledText}; border: 1px solid "
+        "{border}; }");
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ frmImage2::frmImage2(AppState& app, Platform&, QWidget* parent) : QDialog(parent
     setObjectName(QStringLiteral("frmImage2"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setProgramIcon(*this, app.folder);
-    setStyleSheet(viewerStyleSheet());
+    setThemedStyleSheet(*this, viewerStyleSheet());
 
     picParent_ = new QLabel;
     picParent_->setObjectName(QStringLiteral("picParent"));

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -11,6 +12,7 @@
 #include "util/ui/ButtonRow.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ScreenRoom.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -65,9 +67,10 @@ frmInstructions::frmInstructions(AppState& app, Platform& platform, bool& cancel
     windowLayout->addWidget(page_, 1);
     windowLayout->addWidget(buttonBar);
 
-    setStyleSheet(
-        QStringLiteral("#frmInstructions { background: #ffffff; }"
-                       "#buttonBar { background: #eef1f6; border-top: 1px solid #d5dbe6; }"));
+    setThemedStyleSheet(
+        *this,
+        QStringLiteral("#frmInstructions { background: {card}; }"
+                       "#buttonBar { background: {window}; border-top: 1px solid {border}; }"));
     fitToScreen(*this, {0, 0}, kDesignSize);
 }
 
@@ -83,6 +86,17 @@ bool frmInstructions::shouldShow(const SettingsStore& settings, std::string_view
     const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), value);
     const bool isNumber = error == std::errc() && end == stored.data() + stored.size();
     return !isNumber || value == 0;
+}
+
+bool frmInstructions::anyTurnedOff(const SettingsStore& settings) {
+    return std::ranges::any_of(
+        kExamKinds, [&settings](std::string_view kind) { return !shouldShow(settings, kind); });
+}
+
+void frmInstructions::turnAllBackOn(SettingsStore& settings) {
+    for (std::string_view kind : kExamKinds) {
+        if (!shouldShow(settings, kind)) settings.setValue(kSettingsSection, kind, "0");
+    }
 }
 
 std::string frmInstructions::examKindOf(std::string_view strInstructions) {

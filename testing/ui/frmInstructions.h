@@ -31,6 +31,10 @@ class frmInstructions : public QDialog {
     // Whether the instructions are due before an exam of this kind ("Trial", "Diagnostic",
     // "Practice", "Final"): nothing stored, "0" or a value that is not a number means yes.
     static bool shouldShow(const SettingsStore& settings, std::string_view kind);
+    // Whether the candidate turned the instructions off for some kind of exam.
+    static bool anyTurnedOff(const SettingsStore& settings);
+    // Shows the instructions again before every kind of exam that had them turned off.
+    static void turnAllBackOn(SettingsStore& settings);
     // The first exam kind named in the text, "" when it names none.
     static std::string examKindOf(std::string_view strInstructions);
 

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "util/ui/HeaderStrip.h"
 #include "content/ContentError.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
@@ -29,7 +28,9 @@
 #include "util/XmlText.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ContentErrorBox.h"
+#include "util/ui/HeaderStrip.h"
 #include "util/ui/ProgramIcon.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -43,7 +44,7 @@ frmResponse::frmResponse(AppState& app, Platform& platform, QWidget* parent)
     : QWidget(parent), app_(app), platform_(platform), review_(app) {
     setObjectName(QStringLiteral("frmResponse"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(questionWindowStyleSheet(objectName()));
+    setThemedStyleSheet(*this, questionWindowStyleSheet(objectName()));
     setProgramIcon(*this, app.folder);
 
     auto* page = new QVBoxLayout(this);
@@ -238,9 +239,8 @@ void frmResponse::cmdBack_Click() {
 
 void frmResponse::cmdGoTo_Click() {
     const auto outcome = review_.go(frame2_->typedNumber());
-    if (frame2_->settleGo(outcome, [this](std::string_view text) {
-            inform(text, PromptIcon::Information);
-        })) {
+    if (frame2_->settleGo(
+            outcome, [this](std::string_view text) { inform(text, PromptIcon::Information); })) {
         showCurrent();
     }
 }

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "content/AppState.h"
-#include "util/ui/HeaderStrip.h"
 #include "support/RecordingScreenshots.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempAppFolder.h"
-#include "util/ui/ShellStyle.h"
+#include "util/ui/HeaderStrip.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 namespace {
@@ -107,7 +107,7 @@ TEST_F(HeaderStripTest, ShowsTheHeaderPictureOnTheStripColour) {
     withoutPicture.strHeaderImage = folder.path("images/ProductImages/none.gif").string();
     HeaderStrip bare(withoutPicture, platform.platform);
     const QImage bareShown = bare.grab().toImage();
-    EXPECT_EQ(bareShown.pixelColor(5, 5), kStripColour);
+    EXPECT_EQ(bareShown.pixelColor(5, 5), Theme::current().colours().strip);
 }
 
 }  // namespace

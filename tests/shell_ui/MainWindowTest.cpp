@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, OpensMaximisableWithTheProductTitleAndTheStartPageInFront
     EXPECT_EQ(menus, QStringList({"&File", "&Help"}));
     QStringList fileItems;
     for (QAction* entry : menu("mnuFile")->actions()) fileItems << entry->text();
-    EXPECT_EQ(fileItems, QStringList({"&Mock Exam", "&Report", "", "E&xit"}));
+    EXPECT_EQ(fileItems, QStringList({"&Mock Exam", "&Report", "&Settings...", "", "E&xit"}));
     QStringList examItems;
     for (QAction* entry : menu("mnuMockTest")->actions()) examItems << entry->text();
     EXPECT_EQ(examItems, QStringList({"&Trial", "&Diagnostic", "&Practice", "Customi&zed", "&Quiz",
@@ -135,6 +135,22 @@ TEST_F(MainWindowTest, OpensMaximisableWithTheProductTitleAndTheStartPageInFront
     EXPECT_EQ(helpItems,
               QStringList({"&Quarnell Help Content", "Exam Simulator Guide", "Tips N Tricks",
                            "Q&uick Revision Notes", "", "&About Quarnell Exam Simulator"}));
+}
+
+TEST_F(MainWindowTest, SettingsItemOpensTheSettingsDialogOverTheWindow) {
+    open();
+    QString shownName;
+    QWidget* shownOver = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        ASSERT_NE(shown, nullptr);
+        shownName = shown->objectName();
+        shownOver = shown->parentWidget();
+        shown->close();
+    });
+    item("mnuSettings")->trigger();
+    EXPECT_EQ(shownName, "SettingsDialog");
+    EXPECT_EQ(shownOver, window.get());
 }
 
 TEST_F(MainWindowTest, PracticeMenuFollowsTheSystemFileCount) {
@@ -230,6 +246,8 @@ TEST_F(MainWindowTest, ExitAnsweredYesShowsTheClosingPictureForTwoTicksThenEnds)
     EXPECT_TRUE(logout->isVisible());
     EXPECT_TRUE(logout->isModal());
     EXPECT_EQ(platform.tickers.latest().interval, 1000);
+    // The closing picture says the program closes, not that it loads.
+    EXPECT_EQ(logout->findChild<QLabel*>("lblStatus")->text(), "Closing the exam simulator ...");
 
     platform.tickers.fireLatest();
     EXPECT_EQ(programEnds, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <filesystem>
 #include <optional>
@@ -65,6 +66,8 @@ TEST_F(StartupTest, FreshStartLogsSixEntriesAndOpensTheStartPageAfterTheSplash) 
     EXPECT_EQ(log(), kAllSixEntries);
     EXPECT_EQ(app.strAppTitle, "Quarnell Exam Simulator");
     ASSERT_NE(shownWindow("frmSplash"), nullptr);
+    EXPECT_EQ(shownWindow("frmSplash")->findChild<QLabel*>("lblStatus")->text(),
+              "Loading the question bank ...");
     EXPECT_EQ(platform.tickers.state(0).interval, 1);
 
     // The first tick only lets the splash paint.

@@ -3,11 +3,25 @@
 #include <QApplication>
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <algorithm>
 
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell::test {
+
+// The look window tests draw in: light at the normal text size, unless the screenshot script
+// asks for another with QUARNELL_SCREENSHOT_LOOK ("dark-150": appearance, then text percent).
+inline LookChoice testLook() {
+    const QStringList asked =
+        qEnvironmentVariable("QUARNELL_SCREENSHOT_LOOK").split(QLatin1Char('-'));
+    LookChoice look{.appearance = Appearance::Light};
+    if (asked.value(0) == QLatin1String("dark")) look.appearance = Appearance::Dark;
+    look.textPercent =
+        std::clamp(asked.value(1).toInt(), LookChoice::kNormalText, LookChoice::kLargestText);
+    return look;
+}
 
 // The one QApplication of a window-test program, made on first use with the program's font.
 inline QApplication& qtApplication() {
@@ -16,7 +30,7 @@ inline QApplication& qtApplication() {
     static char programName[] = "quarnell-window-tests";
     static char* argv[] = {programName, nullptr};
     static QApplication application(argc, argv);
-    applyShellStyle(application);
+    Theme::apply(application, testLook());
     return application;
 }
 

@@ -2,7 +2,8 @@
 
 #include <QApplication>
 
-#include "util/ui/ShellStyle.h"
+#include "support/RecordingScreenshots.h"
+#include "util/ui/Theme.h"
 
 // Window tests share one QApplication that lives on main's stack: a static one would be torn
 // down after Qt's own globals at exit and crash the program after every test has passed.
@@ -11,7 +12,7 @@ int main(int argc, char* argv[]) {
     // tests on Xvfb with QT_QPA_PLATFORM=xcb); test discovery runs without any display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    quarnell::applyShellStyle(application);
+    quarnell::Theme::apply(application, quarnell::test::testLook());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -250,7 +250,6 @@ def draw_splash(path):
            color="white")
     p.text(32, 218, "drag and drop and router simulations", size=12,
            color="white")
-    p.text(32, 270, "Loading the question bank ...", size=11, color="#D6DEF0")
     p.text(32, 288, "Version 5.2", size=10, color="#AFBBD9")
     px = p.rgba()
     write_bmp(path, w, h, px)

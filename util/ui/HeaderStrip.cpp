@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "platform/ui/QtText.h"
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -57,7 +57,7 @@ bool HeaderStrip::eventFilter(QObject* watched, QEvent* event) {
 
 void HeaderStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), kStripColour);
+    painter.fillRect(rect(), Theme::current().colours().strip);
     // The picture's last column carries on to the right edge, so a wide window shows one strip.
     const int pictureWidth = picture_.width();
     if (pictureWidth > 0 && width() > pictureWidth) {

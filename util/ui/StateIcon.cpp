@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "util/ui/Theme.h"
+
 namespace quarnell {
 
 namespace {
@@ -22,11 +24,12 @@ QIcon stateIcon(StateMark mark, int size) {
     const qreal unit = size / 16.0;
     painter.scale(unit, unit);
     const QRectF disc(1, 1, 14, 14);
-    const QPen stroke(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const ThemeColours& colours = Theme::current().colours();
+    const QPen stroke(colours.onStrip, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     switch (mark) {
         case StateMark::Tick: {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(0, 160, 0));
+            painter.setBrush(colours.good);
             painter.drawEllipse(disc);
             QPainterPath tick;
             tick.moveTo(4.5, 8.3);
@@ -39,14 +42,14 @@ QIcon stateIcon(StateMark mark, int size) {
         }
         case StateMark::Cross:
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(214, 48, 49));
+            painter.setBrush(colours.bad);
             painter.drawEllipse(disc);
             painter.setPen(stroke);
             painter.drawLine(QPointF(5.4, 5.4), QPointF(10.6, 10.6));
             painter.drawLine(QPointF(10.6, 5.4), QPointF(5.4, 10.6));
             break;
         case StateMark::Ring:
-            painter.setPen(QPen(QColor(150, 158, 174), 1.6));
+            painter.setPen(QPen(colours.muted, 1.6));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(disc.adjusted(0.8, 0.8, -0.8, -0.8));
             painter.drawLine(QPointF(5.5, 8), QPointF(10.5, 8));

@@ -9,7 +9,7 @@
 
 #include "platform/ui/QtText.h"
 #include "util/ui/ButtonRow.h"
-#include "util/ui/ShellStyle.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -26,13 +26,13 @@ QPixmap questionBadge(qreal pixelRatio) {
     QPainter painter(&badge);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kStripColour);
+    painter.setBrush(Theme::current().colours().strip);
     painter.drawEllipse(QRectF(1, 1, kIconSize - 2, kIconSize - 2));
     QFont mark = painter.font();
     mark.setBold(true);
     mark.setPixelSize(kIconSize * 3 / 5);
     painter.setFont(mark);
-    painter.setPen(Qt::white);
+    painter.setPen(Theme::current().colours().onStrip);
     painter.drawText(QRectF(0, 0, kIconSize, kIconSize), Qt::AlignCenter, QStringLiteral("?"));
     return badge;
 }
@@ -97,9 +97,10 @@ frmOneMsgbox::frmOneMsgbox(AppState& app, Platform&, QWidget* parent)
     windowLayout_->addWidget(content, 1);
     windowLayout_->addWidget(buttonBar);
 
-    setStyleSheet(
-        QStringLiteral("QDialog { background: #ffffff; }"
-                       "#buttonBar { background: #eef1f6; border-top: 1px solid #d5dbe6; }"));
+    setThemedStyleSheet(
+        *this,
+        QStringLiteral("QDialog { background: {card}; }"
+                       "#buttonBar { background: {window}; border-top: 1px solid {border}; }"));
 }
 
 void frmOneMsgbox::SetParent(PromptOwner& owner, std::string_view strPrompt) {
@@ -123,10 +124,11 @@ void frmOneMsgbox::placePictureAsBanner() {
     picture_->setPixmap({});
     picture_->setText(toQString(app_.strAppTitle));
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    picture_->setStyleSheet(
-        QStringLiteral("background: %1; color: #ffffff; font-weight: bold; font-size: 11pt;"
-                       "padding: 12px 20px; border-bottom: 3px solid %2;")
-            .arg(kStripColour.name(), kAccentColour.name()));
+    setThemedStyleSheet(
+        *picture_,
+        QStringLiteral(
+            "background: {strip}; color: {onStrip}; font-weight: bold; font-size: {pt:11};"
+            "padding: 12px 20px; border-bottom: 3px solid {accent};"));
 }
 
 void frmOneMsgbox::answer(int reply) {

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+#include "platform/LookChoice.h"
+
+class QApplication;
+class QWidget;
+
+namespace quarnell {
+
+// Every colour the windows draw with, by the part it colours.
+struct ThemeColours {
+    QColor window;           // behind cards and button bars
+    QColor card;             // cards, pages and list backgrounds
+    QColor border;           // card and bar edges
+    QColor fieldBorder;      // edges of fields and plain buttons
+    QColor text;             // body text
+    QColor heading;          // headings and emphasised labels
+    QColor muted;            // hints and secondary text
+    QColor strip;            // the product strip, primary buttons, selections
+    QColor stripShade;       // the strip's darker end
+    QColor stripHover;       // a primary button under the mouse
+    QColor onStrip;          // text on the strip and on primary buttons
+    QColor emphasis;         // titles, marks and focus edges in the strip's colour
+    QColor accent;           // the finish button and the strip's marks
+    QColor accentHover;      // the accent under the mouse
+    QColor onAccent;         // text on the accent
+    QColor tint;             // soft panels, alternate rows, hovered choices
+    QColor selectedTint;     // a chosen choice
+    QColor buttonFace;       // plain buttons
+    QColor buttonHover;      // a plain button under the mouse
+    QColor disabledFace;     // fields and buttons that cannot be used
+    QColor disabledText;     // their text
+    QColor primaryDisabled;  // a primary button that cannot be used
+    QColor headerSection;    // list column headers
+    QColor headerHover;      // a column header under the mouse
+    QColor scrollHandle;     // scroll bar handles
+    QColor scrollHover;      // a scroll bar handle under the mouse
+    QColor link;             // links in pages
+    QColor alarm;            // the clock's last minutes, on the strip
+    QColor good;             // correct answers and passes
+    QColor bad;              // wrong answers and fails
+    QColor noticeFace;       // a notice band
+    QColor noticeText;       // its text
+    QColor answerMark;       // an accepted answer behind its text
+
+    static const ThemeColours& light();
+    static const ThemeColours& dark();
+};
+
+// The program's one look: light or dark colours and the text size the candidate chose. Windows
+// take colours, font sizes and style sheets from the current theme; applying a new one redraws
+// the windows already open.
+class Theme {
+  public:
+    static constexpr double kNormalPoints = 9.0;
+
+    static const Theme& current();
+    // Makes the choice the look of the whole program: style, palette and font of the
+    // application, and the style sheets of windows already open.
+    static void apply(QApplication& application, const LookChoice& choice);
+    // Whether the desktop asks for dark windows: GTK_THEME when it names a variant, otherwise
+    // the lightness of the desktop's own window colour.
+    static bool desktopIsDark();
+    // The same decision from the given hint and palette.
+    static bool desktopIsDark(const QByteArray& gtkTheme, const QPalette& desktopPalette);
+
+    bool isDark() const { return dark_; }
+    double textScale() const { return textScale_; }
+    const ThemeColours& colours() const {
+        return dark_ ? ThemeColours::dark() : ThemeColours::light();
+    }
+
+    // A point size of the normal text size scaled to the chosen one.
+    double points(double normalPoints) const { return normalPoints * textScale_; }
+    // The style sheet with its colour names ("{card}") put in and its font sizes ("{pt:10.5}")
+    // scaled to the chosen text size.
+    QString styleSheet(const QString& sheetTemplate) const;
+    QPalette palette() const;
+    QFont font() const;
+
+  private:
+    bool dark_ = false;
+    double textScale_ = 1.0;
+};
+
+// Gives the widget the style sheet in the current theme, and again whenever the theme changes.
+void setThemedStyleSheet(QWidget& widget, const QString& sheetTemplate);
+
+}  // namespace quarnell
