@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextDocument>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr QLatin1StringView kBlankPage("about:blank");
 constexpr int kPageMargin = 14;
+constexpr int kFocusFrameWidth = 2;
 
 // Page text in the encoding its meta tag names, UTF-8 (our code page) otherwise.
 QString decodePage(const QByteArray& bytes) {
@@ -140,16 +142,83 @@ QPoint HtmlView::keyboardGuardPosition() const {
     return viewport()->mapToGlobal(viewport()->rect().center());
 }
 
+// Keys that move about the page rather than type into it; with Shift they would start a
+// selection instead.
+bool HtmlView::scrollByKey(const QKeyEvent& event) {
+    if (event.modifiers() & Qt::ShiftModifier) return false;
+    QScrollBar* down = verticalScrollBar();
+    QScrollBar* across = horizontalScrollBar();
+    switch (event.key()) {
+        case Qt::Key_Up:
+            down->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        case Qt::Key_Down:
+            down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        case Qt::Key_Left:
+            across->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        case Qt::Key_Right:
+            across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        case Qt::Key_PageUp:
+            down->triggerAction(QAbstractSlider::SliderPageStepSub);
+            return true;
+        case Qt::Key_PageDown:
+            down->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            return true;
+        case Qt::Key_Home:
+            down->triggerAction(QAbstractSlider::SliderToMinimum);
+            return true;
+        case Qt::Key_End:
+            down->triggerAction(QAbstractSlider::SliderToMaximum);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void HtmlView::keyPressEvent(QKeyEvent* event) {
-    // Tab still moves on to the window's buttons, and a modifier alone (the Alt of a button's
-    // mnemonic) is not yet a key press of the page.
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab ||
-        isModifierOnly(event->key())) {
+    // Tab moves on, Enter and Escape belong to the dialog's default and cancel buttons, and a
+    // modifier alone (the Alt of a button's mnemonic) is not yet a key press of the page.
+    switch (event->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->ignore();
+            return;
+        default:
+            break;
+    }
+    if (isModifierOnly(event->key())) {
         event->ignore();
         return;
     }
     event->accept();
-    emit guardTriggered(keyboardGuardPosition());
+    if (!scrollByKey(*event)) emit guardTriggered(keyboardGuardPosition());
+}
+
+void HtmlView::focusInEvent(QFocusEvent* event) {
+    QTextBrowser::focusInEvent(event);
+    viewport()->update();
+}
+
+void HtmlView::focusOutEvent(QFocusEvent* event) {
+    QTextBrowser::focusOutEvent(event);
+    viewport()->update();
+}
+
+// The page shows it has the keyboard with a frame inside its edges, whatever the window's look.
+void HtmlView::paintEvent(QPaintEvent* event) {
+    QTextBrowser::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    const int inset = kFocusFrameWidth / 2;
+    painter.drawRect(viewport()->rect().adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 
 void HtmlView::mousePressEvent(QMouseEvent* event) {
