@@ -6,12 +6,12 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <filesystem>
 
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/QtText.h"
 #include "util/AppFolder.h"
 #include "util/TextFile.h"
@@ -22,13 +22,29 @@ namespace {
 
 constexpr QLatin1StringView kBlankPage("about:blank");
 constexpr int kPageMargin = 14;
-constexpr int kFocusFrameWidth = 2;
 
 // Page text in the encoding its meta tag names, UTF-8 (our code page) otherwise.
 QString decodePage(const QByteArray& bytes) {
     QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
     return decoder.isValid() ? QString(decoder.decode(bytes)) : QString::fromUtf8(bytes);
 }
+
+// The keys that move about the page, and how.
+struct KeyScroll {
+    int key;
+    bool across;
+    QAbstractSlider::SliderAction action;
+};
+constexpr KeyScroll kScrollKeys[] = {
+    {Qt::Key_Up, false, QAbstractSlider::SliderSingleStepSub},
+    {Qt::Key_Down, false, QAbstractSlider::SliderSingleStepAdd},
+    {Qt::Key_Left, true, QAbstractSlider::SliderSingleStepSub},
+    {Qt::Key_Right, true, QAbstractSlider::SliderSingleStepAdd},
+    {Qt::Key_PageUp, false, QAbstractSlider::SliderPageStepSub},
+    {Qt::Key_PageDown, false, QAbstractSlider::SliderPageStepAdd},
+    {Qt::Key_Home, false, QAbstractSlider::SliderToMinimum},
+    {Qt::Key_End, false, QAbstractSlider::SliderToMaximum},
+};
 
 bool isModifierOnly(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
@@ -146,36 +162,13 @@ QPoint HtmlView::keyboardGuardPosition() const {
 // selection instead.
 bool HtmlView::scrollByKey(const QKeyEvent& event) {
     if (event.modifiers() & Qt::ShiftModifier) return false;
-    QScrollBar* down = verticalScrollBar();
-    QScrollBar* across = horizontalScrollBar();
-    switch (event.key()) {
-        case Qt::Key_Up:
-            down->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            return true;
-        case Qt::Key_Down:
-            down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            return true;
-        case Qt::Key_Left:
-            across->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            return true;
-        case Qt::Key_Right:
-            across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            return true;
-        case Qt::Key_PageUp:
-            down->triggerAction(QAbstractSlider::SliderPageStepSub);
-            return true;
-        case Qt::Key_PageDown:
-            down->triggerAction(QAbstractSlider::SliderPageStepAdd);
-            return true;
-        case Qt::Key_Home:
-            down->triggerAction(QAbstractSlider::SliderToMinimum);
-            return true;
-        case Qt::Key_End:
-            down->triggerAction(QAbstractSlider::SliderToMaximum);
-            return true;
-        default:
-            return false;
+    for (const KeyScroll& scroll : kScrollKeys) {
+        if (scroll.key != event.key()) continue;
+        QScrollBar* bar = scroll.across ? horizontalScrollBar() : verticalScrollBar();
+        bar->triggerAction(scroll.action);
+        return true;
     }
+    return false;
 }
 
 void HtmlView::keyPressEvent(QKeyEvent* event) {
@@ -213,12 +206,7 @@ void HtmlView::focusOutEvent(QFocusEvent* event) {
 // The page shows it has the keyboard with a frame inside its edges, whatever the window's look.
 void HtmlView::paintEvent(QPaintEvent* event) {
     QTextBrowser::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(viewport());
-    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
-    painter.setBrush(Qt::NoBrush);
-    const int inset = kFocusFrameWidth / 2;
-    painter.drawRect(viewport()->rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    paintFocusFrame(*viewport(), *this, palette().color(QPalette::Highlight));
 }
 
 void HtmlView::mousePressEvent(QMouseEvent* event) {

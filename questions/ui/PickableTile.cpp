@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/ui/FocusFrame.h"
 #include "questions/ui/FocusStep.h"
 #include "util/ui/ShellStyle.h"
 
@@ -58,7 +59,7 @@ void PickableTile::paintEvent(QPaintEvent*) {
         painter.setPen(picked_ ? QPen(kStripColour, 2, Qt::DashLine) : QPen(Qt::gray));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    paintFocusFrame(*this);
+    paintFocusFrame(*this, *this, kAccentColour);
 }
 
 void PickableTile::mousePressEvent(QMouseEvent* event) {

@@ -7,18 +7,18 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include "util/ui/HeaderStrip.h"
 #include "content/ReportStore.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/AnswerIcons.h"
-#include "util/ui/CentredIconDelegate.h"
 #include "reports/ui/HistoryView.h"
 #include "reports/ui/ReportListView.h"
 #include "reports/ui/ReportStyle.h"
 #include "reports/ui/ScoreSummaryPanel.h"
 #include "reports/ui/frmRemark.h"
-#include "util/ui/frmQueMsgbox.h"
 #include "util/ui/CaptionWording.h"
+#include "util/ui/CentredIconDelegate.h"
+#include "util/ui/HeaderStrip.h"
+#include "util/ui/frmQueMsgbox.h"
 
 namespace quarnell {
 
@@ -136,7 +136,7 @@ QWidget* frmReport::buildButtonBar() {
 
     command1_ = addButton(QStringLiteral("&Explanation"), "Command1");
     connect(command1_, &QPushButton::clicked, this, &frmReport::openSelectedQuestion);
-    cmdRemark_ = addButton(QStringLiteral("&Objectivewise"), "cmdRemark");
+    cmdRemark_ = addButton(QStringLiteral("O&bjectivewise"), "cmdRemark");
     connect(cmdRemark_, &QPushButton::clicked, this, &frmReport::cmdRemark_Click);
     cmdOverAll_ = addButton(QStringLiteral("&Performance History"), "cmdOverAll");
     connect(cmdOverAll_, &QPushButton::clicked, this, &frmReport::cmdOverAll_Click);
@@ -265,8 +265,8 @@ bool frmReport::storeReport() {
         platform_.messages.inform(result.message(), app_.strAppTitle, PromptIcon::Error);
     }
     if (result.damagedStoreKeptAs) {
-        platform_.messages.inform(damagedStoreNotice(*result.damagedStoreKeptAs),
-                                  app_.strAppTitle, PromptIcon::Information);
+        platform_.messages.inform(damagedStoreNotice(*result.damagedStoreKeptAs), app_.strAppTitle,
+                                  PromptIcon::Information);
     }
     if (result.enableReportMenus) emit reportsChanged();
     const bool saved = result.outcome == SaveOutcome::Saved;

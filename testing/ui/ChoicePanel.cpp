@@ -1,7 +1,6 @@
 #include "testing/ui/ChoicePanel.h"
 
 #include <QBoxLayout>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QColor>
 #include <QGridLayout>
@@ -14,6 +13,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
+#include <initializer_list>
 
 #include "platform/ui/QtText.h"
 #include "questions/clsFillBlanks.h"
@@ -48,10 +49,13 @@ QString panelStyleSheet() {
                "#cmdCorrectAnswer { background: #ffffff; color: %1; font-weight: bold;"
                "  font-size: 10pt; border: 2px solid %1; border-radius: 6px; padding: 10px 24px; }"
                "#cmdCorrectAnswer:hover { background: #eef1f8; }"
+               "#lblTooMany { color: #8a4b00; background: #fff4dc; border-radius: 5px;"
+               "  font-weight: normal; font-size: 9.5pt; padding: 6px 10px; }"
+               "#cmdPopUp:focus, #cmdCorrectAnswer:focus { border: 2px solid %3; }"
                "#Label3 { color: %1; font-weight: bold; font-size: 10pt; margin-top: 14px; }"
                "#acceptedAnswers QLabel[answer=\"true\"] { background: #cdcd99; color: #000000;"
                "  font-weight: normal; font-size: 10pt; padding: 6px 10px; }")
-        .arg(strip, shade);
+        .arg(strip, shade, kAccentColour.name());
 }
 
 // The label beside an option, in the back colour the question chose; the chosen option's label
@@ -77,6 +81,10 @@ ChoicePanel::ChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Choices"),
     lblAnswer_ = new QLabel(this);
     lblAnswer_->setObjectName(QStringLiteral("lblAnswer"));
     lblAnswer_->setWordWrap(true);
+    lblTooMany_ = new QLabel(this);
+    lblTooMany_->setObjectName(QStringLiteral("lblTooMany"));
+    lblTooMany_->setWordWrap(true);
+    lblTooMany_->hide();
 
     frame3_ = new QWidget;
     frame3_->setObjectName(QStringLiteral("Frame3"));
@@ -112,6 +120,8 @@ ChoicePanel::ChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Choices"),
     frame13_->setObjectName(QStringLiteral("Frame13"));
     frame13_->setFrameShape(QFrame::NoFrame);
     frame13_->setWidgetResizable(true);
+    // The viewport follows the option that has the keyboard; it is no stop of its own.
+    frame13_->setFocusPolicy(Qt::NoFocus);
     frame13_->setWidget(frame3_);
     frame13_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
     frame13_->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll1"));
@@ -121,6 +131,7 @@ ChoicePanel::ChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Choices"),
     column->setSpacing(10);
     column->addWidget(lblAnswer_);
     column->addWidget(frame13_, 1);
+    column->addWidget(lblTooMany_);
 }
 
 clsQuestion::Shown ChoicePanel::showChoices(clsQuestion& question) {
@@ -214,7 +225,7 @@ void ChoicePanel::clear() {
     labels_.clear();
     delete optionsBox_;
     optionsBox_ = nullptr;
-    optionGroup_ = nullptr;
+    lblTooMany_->hide();
     {
         const QSignalBlocker quiet(txtYourAns_);
         txtYourAns_->clear();
@@ -246,6 +257,23 @@ QWidget* ChoicePanel::firstControl() const {
     return nullptr;
 }
 
+std::vector<QWidget*> ChoicePanel::keyboardControls() const {
+    std::vector<QWidget*> controls(buttons_.begin(), buttons_.end());
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{txtYourAns_, cmdPopUp_, cmdCorrectAnswer_}) {
+        if (!control->isHidden()) controls.push_back(control);
+    }
+    return controls;
+}
+
+void ChoicePanel::moveAmongOptions(QAbstractButton* from, int step) {
+    const auto at = std::find(buttons_.begin(), buttons_.end(), from);
+    if (at == buttons_.end()) return;
+    const auto index = static_cast<int>(at - buttons_.begin()) + step;
+    if (index < 0 || index >= static_cast<int>(buttons_.size())) return;
+    buttons_[static_cast<size_t>(index)]->setFocus(Qt::TabFocusReason);
+}
+
 void ChoicePanel::addOptions(const std::vector<ChoiceOption>& options, bool exclusive) {
     optionsBox_ = new QWidget(frame3_);
     optionsBox_->setObjectName(QStringLiteral("optionsBox"));
@@ -254,8 +282,6 @@ void ChoicePanel::addOptions(const std::vector<ChoiceOption>& options, bool excl
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(exclusive ? 8 : 10);
     grid->setColumnStretch(1, 1);
-    optionGroup_ = new QButtonGroup(optionsBox_);
-    optionGroup_->setExclusive(exclusive);
 
     for (size_t k = 0; k < options.size(); ++k) {
         QAbstractButton* button = nullptr;
@@ -266,7 +292,10 @@ void ChoicePanel::addOptions(const std::vector<ChoiceOption>& options, bool excl
             button = new QCheckBox(toQString(options[k].ident), optionsBox_);
             button->setObjectName(indexedName("Check1", k));
         }
-        optionGroup_->addButton(button);
+        // The question decides which options are chosen (refreshOptions). Buttons left in a
+        // group of their own would also take every option but one out of the Tab order.
+        button->setAutoExclusive(false);
+        button->installEventFilter(this);
         auto* label = new ClickableLabel(toQString(options[k].text), optionsBox_);
         label->setObjectName(indexedName("Label1", k));
         label->setTextFormat(Qt::PlainText);
@@ -303,7 +332,6 @@ void ChoicePanel::labelClicked(size_t k) {
 }
 
 void ChoicePanel::refreshOptions() {
-    if (optionGroup_) optionGroup_->setExclusive(false);
     for (size_t k = 0; k < buttons_.size(); ++k) {
         buttons_[k]->setChecked(chosen(k));
         if (labels_[k]->property("chosen").toBool() == chosen(k)) continue;
@@ -311,7 +339,13 @@ void ChoicePanel::refreshOptions() {
         labels_[k]->style()->unpolish(labels_[k]);
         labels_[k]->style()->polish(labels_[k]);
     }
-    if (optionGroup_) optionGroup_->setExclusive(single_ != nullptr);
+    showOverCheckedNotice();
+}
+
+void ChoicePanel::showOverCheckedNotice() {
+    const QString notice = multiple_ ? toQString(multiple_->overCheckedNotice()) : QString();
+    lblTooMany_->setText(notice);
+    lblTooMany_->setVisible(!notice.isEmpty());
 }
 
 void ChoicePanel::txtYourAns_Change(const QString& text) {
@@ -330,6 +364,24 @@ void ChoicePanel::txtYourAns_Change(const QString& text) {
 // Read-only, the answer box takes End, Home, Left and Right for its caret (and Tab to move on)
 // and drops every other key.
 bool ChoicePanel::eventFilter(QObject* watched, QEvent* event) {
+    // The arrows move between the options, for option buttons as for check boxes; Space
+    // (the button's own key) chooses.
+    if (event->type() == QEvent::KeyPress) {
+        if (auto* option = qobject_cast<QAbstractButton*>(watched)) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+                case Qt::Key_Up:
+                case Qt::Key_Left:
+                    moveAmongOptions(option, -1);
+                    return true;
+                case Qt::Key_Down:
+                case Qt::Key_Right:
+                    moveAmongOptions(option, 1);
+                    return true;
+                default:
+                    break;
+            }
+        }
+    }
     if (watched == txtYourAns_ && readOnly_ && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_End:

@@ -44,6 +44,7 @@ QString questionWindowStyleSheet(const QString& windowName) {
                "#Frame4 #cmdFinish { background: %3; color: #21252e; border: none;"
                "  font-weight: bold; }"
                "#Frame4 #cmdFinish:hover { background: #f5c25c; }"
+               "#Frame4 #cmdFinish:focus { border: 2px solid %1; }"
                "#lblRemainingTime { background: %1; color: #ffffff; font-size: 10pt;"
                "  font-weight: bold; padding: 6px 18px; }"
                "#lblRemainingTime[red=\"true\"] { color: #ff6b6b; }")

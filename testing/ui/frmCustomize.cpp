@@ -27,8 +27,8 @@
 #include "util/MarkNumbers.h"
 #include "util/TextTrim.h"
 #include "util/ui/ButtonRow.h"
-#include "util/ui/ShellStyle.h"
 #include "util/ui/ProgramIcon.h"
+#include "util/ui/ShellStyle.h"
 
 namespace quarnell {
 
@@ -125,6 +125,8 @@ QWidget* frmCustomize::buildGrid() {
     fraMain_->setObjectName(QStringLiteral("fraMain"));
     fraMain_->setFrameShape(QFrame::NoFrame);
     fraMain_->setWidgetResizable(true);
+    // The grid follows the box that has the keyboard; it is no stop of its own.
+    fraMain_->setFocusPolicy(Qt::NoFocus);
     fraMain_->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll1"));
     fraMain_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
     auto* fraQuestion = new QWidget;

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "util/ui/HeaderStrip.h"
 #include "content/ContentError.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
@@ -29,7 +28,9 @@
 #include "util/XmlText.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ContentErrorBox.h"
+#include "util/ui/HeaderStrip.h"
 #include "util/ui/ProgramIcon.h"
+#include "util/ui/TabChain.h"
 
 namespace quarnell {
 
@@ -145,6 +146,9 @@ void frmResponse::InitializeClass() {
     frame1_->setPrompt(QString());
     if (question) paintAnswerPart(*question);
     web_->navigate(kBlankPage);
+    setTabChain({{cmdFinish_},
+                 fraShowQuestion_->keyboardControls(),
+                 {txtQuestionNO_, cmdGoTo_, cmdBack_, cmdNext_}});
     if (QWidget* first = frame1_->firstControl()) first->setFocus();
 }
 
@@ -225,9 +229,8 @@ void frmResponse::cmdBack_Click() {
 
 void frmResponse::cmdGoTo_Click() {
     const auto outcome = review_.go(frame2_->typedNumber());
-    if (frame2_->settleGo(outcome, [this](std::string_view text) {
-            inform(text, PromptIcon::Information);
-        })) {
+    if (frame2_->settleGo(
+            outcome, [this](std::string_view text) { inform(text, PromptIcon::Information); })) {
         showCurrent();
     }
 }
