@@ -17,6 +17,7 @@
 #include "reports/ui/frmRemark.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/CentredIconDelegate.h"
+#include "util/ui/CurrentRow.h"
 #include "util/ui/HeaderStrip.h"
 #include "util/ui/frmQueMsgbox.h"
 
@@ -230,7 +231,7 @@ void frmReport::fillExamList() {
         if (item->text(kQuestionNo) == shownQuestion) select = item;
     }
     if (!select) select = lvwEach_->topLevelItem(0);
-    if (select) lvwEach_->setCurrentItem(select);
+    if (select) setCurrentRow(*lvwEach_, select);
     lvwEach_->fitToRows();
 }
 

@@ -8,10 +8,11 @@
 #include <QTreeWidget>
 
 #include "platform/ui/QtText.h"
+#include "testing/ReviewColumns.h"
 #include "util/ui/CentredIconDelegate.h"
+#include "util/ui/CurrentRow.h"
 #include "util/ui/ShellStyle.h"
 #include "util/ui/StateIcon.h"
-#include "testing/ReviewColumns.h"
 
 namespace quarnell {
 
@@ -50,7 +51,8 @@ QLabel* countLabel(const char* name, QWidget* parent) {
 }  // namespace
 
 ReviewList::ReviewList(QWidget* parent)
-    : QFrame(parent), yesIcon_(stateIcon(StateMark::Tick, kIconSize)),
+    : QFrame(parent),
+      yesIcon_(stateIcon(StateMark::Tick, kIconSize)),
       noIcon_(stateIcon(StateMark::Ring, kIconSize)) {
     setObjectName(QStringLiteral("fraReview"));
     setStyleSheet(listStyleSheet());
@@ -119,9 +121,8 @@ void ReviewList::fill(const std::vector<ReviewRow>& rows, const ReviewCounts& co
         item->setTextAlignment(viewColumn(column::kQuestionNo), Qt::AlignCenter);
         item->setData(0, Qt::UserRole, row.questionNo);
     }
-    if (lvwReview_->topLevelItemCount() > 0) {
-        lvwReview_->setCurrentItem(lvwReview_->topLevelItem(0));
-    }
+    if (lvwReview_->topLevelItemCount() > 0)
+        setCurrentRow(*lvwReview_, lvwReview_->topLevelItem(0));
     lblTotal_->setText(toQString(counts.totalText()));
     lblAttempt_->setText(toQString(counts.attemptedText()));
     lblMark_->setText(toQString(counts.markedText()));

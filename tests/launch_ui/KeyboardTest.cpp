@@ -268,7 +268,7 @@ TEST_F(KeyboardTest, TickingMoreBoxesThanAskedForBringsANoticeNotABlock) {
     EXPECT_FALSE(notice->isVisibleTo(inFront()));
 }
 
-TEST_F(KeyboardTest, EnterInTheReviewListOpensTheCurrentRow) {
+TEST_F(KeyboardTest, TheReviewListShowsTheKeyboardsRowAndEnterOpensIt) {
     takePracticeExam();
     click("cmdReview");
     activate(main());
@@ -277,7 +277,23 @@ TEST_F(KeyboardTest, EnterInTheReviewListOpensTheCurrentRow) {
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     EXPECT_EQ(list->currentItem()->text(3), "3");
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems().first(), list->currentItem());
     press(Qt::Key_Return);
+    EXPECT_EQ(text("Label6"), "Question 3 of 12");
+}
+
+TEST_F(KeyboardTest, TheReportListShowsTheKeyboardsRowAndEnterOpensIt) {
+    reachReport();
+    activate(main());
+    auto* list = control<QTreeWidget>("lvwEach");
+    ASSERT_EQ(focusName(), "lvwEach");
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems().first(), list->currentItem());
+    press(Qt::Key_Return);
+    ASSERT_EQ(inFrontName(), "frmResponse");
     EXPECT_EQ(text("Label6"), "Question 3 of 12");
 }
 
@@ -369,7 +385,8 @@ TEST_F(KeyboardTest, AnExamIsTakenFinishedReviewedAndSavedWithTheKeyboardAlone) 
     EXPECT_EQ(hands.opened(), (QStringList{"frmInstructions", "frmQueOptbox"}));
 }
 
-// The runner with the keyboard on a check box, and with it on Finish, whose look hid the focus.
+// The runner with the keyboard on a check box, on Finish (whose look hid the focus) and on the
+// third row of the review list.
 // Taken only when QUARNELL_SCREENSHOT_DIR names a folder.
 TEST_F(KeyboardTest, ScreenshotsOfTheKeyboardFocus) {
     if (screenshotFolder().isEmpty()) GTEST_SKIP() << "QUARNELL_SCREENSHOT_DIR is not set";
@@ -383,6 +400,11 @@ TEST_F(KeyboardTest, ScreenshotsOfTheKeyboardFocus) {
     ASSERT_TRUE(tabTo(main(), QStringLiteral("cmdFinish")));
     QCoreApplication::processEvents();
     EXPECT_TRUE(recordScreenshot(main(), QStringLiteral("keyboard-focus-finish")));
+    pressButton("cmdReview");
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recordScreenshot(main(), QStringLiteral("keyboard-review-list")));
 }
 
 }  // namespace
