@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -52,6 +54,19 @@ class KeyboardTest : public ExamRoadTest {
         hands.then(acceptInstructions(false));
         startPracticeFromStartPage(2);
         ASSERT_EQ(inFrontName(), "frmQuestion");
+    }
+    // A quiz of the first objective at 20 seconds a question, from the menu; question 1 in front.
+    void takeQuiz() {
+        openOnStartPage();
+        hands.then([](QDialog& dialog) {
+            auto* time = dialog.findChild<QLineEdit*>(QStringLiteral("txtQuizTime"));
+            time->setFocus();
+            time->clear();
+            QTest::keyClicks(time, QStringLiteral("20"));
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdStartQuiz"))->click();
+        });
+        item("mnuQuiz")->trigger();
+        ASSERT_EQ(inFrontName(), "frmQuiz");
     }
     // The report of the exam just taken, unsaved.
     void reachReport() {
@@ -196,6 +211,12 @@ const WindowCase kWindows[] = {
          return t.dialogView([&t] { t.item("mnuQuiz")->trigger(); });
      },
      {"cmbTopic", "txtQuizTime", "cmdStartQuiz"}},
+    {"QuizRunner",
+     [](KeyboardTest& t) {
+         t.takeQuiz();
+         return t.windowView();
+     },
+     {"cmdFinish", "web", "opt(0)", "opt(1)", "opt(2)", "opt(3)", "cmdNext"}},
     {"CustomizedExam",
      [](KeyboardTest& t) {
          t.openOnStartPage();
