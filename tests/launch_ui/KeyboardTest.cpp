@@ -55,6 +55,11 @@ class KeyboardTest : public ExamRoadTest {
         startPracticeFromStartPage(2);
         ASSERT_EQ(inFrontName(), "frmQuestion");
     }
+    // Question `number` of the exam in front, through the number box.
+    void goTo(const char* number) {
+        type("txtQuestionNO", QLatin1String(number));
+        QTest::keyClick(control("txtQuestionNO"), Qt::Key_Return);
+    }
     // A quiz of the first objective at 20 seconds a question, from the menu; question 1 in front.
     void takeQuiz() {
         openOnStartPage();
@@ -211,6 +216,36 @@ const WindowCase kWindows[] = {
          return t.dialogView([&t] { t.item("mnuQuiz")->trigger(); });
      },
      {"cmbTopic", "txtQuizTime", "cmdStartQuiz"}},
+    {"HotSpotWindow",
+     [](KeyboardTest& t) {
+         t.takePracticeExam();
+         t.goTo("5");
+         return t.dialogView([&t] { t.click("cmdPopUp"); });
+     },
+     {"picImage", "txtDescription", "cmdReset", "cmdOK", "cmdCancel"}},
+    {"TextDragDropWindow",
+     [](KeyboardTest& t) {
+         t.takePracticeExam();
+         t.goTo("6");
+         return t.dialogView([&t] { t.click("cmdPopUp"); });
+     },
+     {"txtBox(0)", "txtBox(1)", "txtBox(2)", "txtBox(3)", "img(0)", "img(1)", "img(2)", "img(3)",
+      "img(4)", "cmdClear", "cmdClose"}},
+    {"DiagramDragDropWindow",
+     [](KeyboardTest& t) {
+         t.takePracticeExam();
+         t.goTo("7");
+         return t.dialogView([&t] { t.click("cmdPopUp"); });
+     },
+     {"picChild(0)", "picChild(1)", "picChild(2)", "picChild(3)", "picChild(4)", "area(0)",
+      "area(1)", "area(2)", "area(3)", "area(4)", "cmdReset", "cmdOk", "cmdCancel"}},
+    {"Simulator",
+     [](KeyboardTest& t) {
+         t.takePracticeExam();
+         t.goTo("8");
+         return t.dialogView([&t] { t.click("cmdPopUp"); });
+     },
+     {"txtTask", "txtInstructions", "webInstructions", "cmdTopology", "cmdOK", "cmdCancel"}},
     {"QuizRunner",
      [](KeyboardTest& t) {
          t.takeQuiz();
