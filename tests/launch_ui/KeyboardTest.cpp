@@ -60,6 +60,12 @@ class KeyboardTest : public ExamRoadTest {
         type("txtQuestionNO", QLatin1String(number));
         QTest::keyClick(control("txtQuestionNO"), Qt::Key_Return);
     }
+    // The window of the interactive question `number` of Practice Exam 2.
+    KeyboardView interactiveWindowView(const char* number) {
+        takePracticeExam();
+        goTo(number);
+        return dialogView([this] { click("cmdPopUp"); });
+    }
     // A quiz of the first objective at 20 seconds a question, from the menu; question 1 in front.
     void takeQuiz() {
         openOnStartPage();
@@ -217,34 +223,18 @@ const WindowCase kWindows[] = {
      },
      {"cmbTopic", "txtQuizTime", "cmdStartQuiz"}},
     {"HotSpotWindow",
-     [](KeyboardTest& t) {
-         t.takePracticeExam();
-         t.goTo("5");
-         return t.dialogView([&t] { t.click("cmdPopUp"); });
-     },
+     [](KeyboardTest& t) { return t.interactiveWindowView("5"); },
      {"picImage", "txtDescription", "cmdReset", "cmdOK", "cmdCancel"}},
     {"TextDragDropWindow",
-     [](KeyboardTest& t) {
-         t.takePracticeExam();
-         t.goTo("6");
-         return t.dialogView([&t] { t.click("cmdPopUp"); });
-     },
+     [](KeyboardTest& t) { return t.interactiveWindowView("6"); },
      {"txtBox(0)", "txtBox(1)", "txtBox(2)", "txtBox(3)", "img(0)", "img(1)", "img(2)", "img(3)",
       "img(4)", "cmdClear", "cmdClose"}},
     {"DiagramDragDropWindow",
-     [](KeyboardTest& t) {
-         t.takePracticeExam();
-         t.goTo("7");
-         return t.dialogView([&t] { t.click("cmdPopUp"); });
-     },
+     [](KeyboardTest& t) { return t.interactiveWindowView("7"); },
      {"picChild(0)", "picChild(1)", "picChild(2)", "picChild(3)", "picChild(4)", "area(0)",
       "area(1)", "area(2)", "area(3)", "area(4)", "cmdReset", "cmdOk", "cmdCancel"}},
     {"Simulator",
-     [](KeyboardTest& t) {
-         t.takePracticeExam();
-         t.goTo("8");
-         return t.dialogView([&t] { t.click("cmdPopUp"); });
-     },
+     [](KeyboardTest& t) { return t.interactiveWindowView("8"); },
      {"txtTask", "txtInstructions", "webInstructions", "cmdTopology", "cmdOK", "cmdCancel"}},
     {"QuizRunner",
      [](KeyboardTest& t) {
