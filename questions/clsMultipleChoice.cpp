@@ -135,6 +135,14 @@ std::string clsMultipleChoice::choicesCaptionSuffix() const {
     return " [ " + std::to_string(correctCount()) + " Correct Answers ]";
 }
 
+std::string clsMultipleChoice::overCheckedNotice() const {
+    const auto asked = static_cast<size_t>(correctCount());
+    const auto checked = static_cast<size_t>(std::count(checked_.begin(), checked_.end(), true));
+    if (asked == 0 || checked <= asked) return {};
+    return "You have selected " + std::to_string(checked) + " answers; this item asks for " +
+           std::to_string(asked) + ".";
+}
+
 void clsMultipleChoice::Reset() {
     myMarks_ = 0;
     isCorrect = AnswerState::None;

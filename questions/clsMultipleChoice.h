@@ -37,6 +37,10 @@ class clsMultipleChoice : public clsQuestion {
     std::string choicesCaptionSuffix() const;
 
     bool isChecked(size_t k) const { return k < checked_.size() && checked_[k]; }
+    // The candidate's notice when more boxes are checked than the prompt asks for (a notice, not
+    // a block: the answer stands and scores as it is); empty otherwise, and for an item whose
+    // correct options are not known.
+    std::string overCheckedNotice() const;
     // The candidate clicks check box k or its label; the question counts as attempted.
     void toggleOption(size_t k);
 

@@ -32,7 +32,8 @@ Countdown::Tick Countdown::tick() {
             --hours_;
         }
     }
-    if (minutes_ < 5) red_ = !red_;
+    // The warning is for the last five minutes of the whole time, hours included.
+    if (hours_ == 0 && minutes_ < 5) red_ = !red_;
     return Tick::Counted;
 }
 

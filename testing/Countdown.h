@@ -21,8 +21,8 @@ class Countdown {
 
     // "Time Remaining - HH:MM:SS" and six spaces.
     std::string text() const;
-    // The label's text colour: it toggles between white and red on every tick while the minutes
-    // part is below 5 (the hours part is not looked at).
+    // The label's text colour: it toggles between white and red on every tick during the last
+    // five minutes of the whole time.
     bool red() const { return red_; }
     bool timeOver() const { return timeOver_; }
 

@@ -135,14 +135,39 @@ void MDImain::enableReportMenus() {
     mnuRestAllTest_->setEnabled(true);
 }
 
+// The keyboard goes back to the control of the child that had it, else to the child's first
+// control: never to the child's own background, which Tab would then leave for good.
+void MDImain::giveKeyboardTo(QWidget* child, QWidget* last) {
+    if (last && last != child) {
+        last->setFocus();
+        return;
+    }
+    if (child->focusPolicy() != Qt::NoFocus || child->focusProxy()) {
+        child->setFocus();
+        return;
+    }
+    for (QWidget* next = child->nextInFocusChain(); next != child;
+         next = next->nextInFocusChain()) {
+        const bool reachable =
+            (next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(child);
+        if (reachable && child->isAncestorOf(next)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    child->setFocus();
+}
+
 void MDImain::showChild(QWidget* child) {
+    // Taking the child in makes it forget its control with the keyboard: note it first.
+    QWidget* lastFocus = child->focusWidget();
     if (children_->indexOf(child) < 0) {
         children_->addWidget(child);
         connect(child, &QWidget::windowTitleChanged, this, &MDImain::captionFollowsChild);
     }
     for (HtmlView* view : child->findChildren<HtmlView*>()) attachGuard(view);
     children_->setCurrentWidget(child);
-    child->setFocus();
+    giveKeyboardTo(child, lastFocus);
     captionFollowsChild();
 }
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/AppState.h"
 #include "app/ui/ExamLauncher.h"
+#include "content/AppState.h"
 #include "platform/Platform.h"
 #include "util/ui/PromptOwner.h"
 
@@ -55,6 +55,7 @@ class MDImain : public QMainWindow, public PromptOwner {
 
     // Puts a child window in front in the central area; the guard of its page views comes along.
     void showChild(QWidget* child);
+    void giveKeyboardTo(QWidget* child, QWidget* last);
     void showStartPage();
     frmFirstScreen* startPage() const { return startPage_; }
     // Takes a child window that has closed out of the central area and deletes it.

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <filesystem>
 
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/QtText.h"
 #include "util/AppFolder.h"
 #include "util/TextFile.h"
@@ -27,6 +28,23 @@ QString decodePage(const QByteArray& bytes) {
     QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
     return decoder.isValid() ? QString(decoder.decode(bytes)) : QString::fromUtf8(bytes);
 }
+
+// The keys that move about the page, and how.
+struct KeyScroll {
+    int key;
+    bool across;
+    QAbstractSlider::SliderAction action;
+};
+constexpr KeyScroll kScrollKeys[] = {
+    {Qt::Key_Up, false, QAbstractSlider::SliderSingleStepSub},
+    {Qt::Key_Down, false, QAbstractSlider::SliderSingleStepAdd},
+    {Qt::Key_Left, true, QAbstractSlider::SliderSingleStepSub},
+    {Qt::Key_Right, true, QAbstractSlider::SliderSingleStepAdd},
+    {Qt::Key_PageUp, false, QAbstractSlider::SliderPageStepSub},
+    {Qt::Key_PageDown, false, QAbstractSlider::SliderPageStepAdd},
+    {Qt::Key_Home, false, QAbstractSlider::SliderToMinimum},
+    {Qt::Key_End, false, QAbstractSlider::SliderToMaximum},
+};
 
 bool isModifierOnly(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
@@ -154,16 +172,55 @@ QPoint HtmlView::keyboardGuardPosition() const {
     return viewport()->mapToGlobal(viewport()->rect().center());
 }
 
+// Keys that move about the page rather than type into it; with Shift they would start a
+// selection instead.
+bool HtmlView::scrollByKey(const QKeyEvent& event) {
+    if (event.modifiers() & Qt::ShiftModifier) return false;
+    for (const KeyScroll& scroll : kScrollKeys) {
+        if (scroll.key != event.key()) continue;
+        QScrollBar* bar = scroll.across ? horizontalScrollBar() : verticalScrollBar();
+        bar->triggerAction(scroll.action);
+        return true;
+    }
+    return false;
+}
+
 void HtmlView::keyPressEvent(QKeyEvent* event) {
-    // Tab still moves on to the window's buttons, and a modifier alone (the Alt of a button's
-    // mnemonic) is not yet a key press of the page.
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab ||
-        isModifierOnly(event->key())) {
+    // Tab moves on, Enter and Escape belong to the dialog's default and cancel buttons, and a
+    // modifier alone (the Alt of a button's mnemonic) is not yet a key press of the page.
+    switch (event->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->ignore();
+            return;
+        default:
+            break;
+    }
+    if (isModifierOnly(event->key())) {
         event->ignore();
         return;
     }
     event->accept();
-    emit guardTriggered(keyboardGuardPosition());
+    if (!scrollByKey(*event)) emit guardTriggered(keyboardGuardPosition());
+}
+
+void HtmlView::focusInEvent(QFocusEvent* event) {
+    QTextBrowser::focusInEvent(event);
+    viewport()->update();
+}
+
+void HtmlView::focusOutEvent(QFocusEvent* event) {
+    QTextBrowser::focusOutEvent(event);
+    viewport()->update();
+}
+
+// The page shows it has the keyboard with a frame inside its edges, whatever the window's look.
+void HtmlView::paintEvent(QPaintEvent* event) {
+    QTextBrowser::paintEvent(event);
+    paintFocusFrame(*viewport(), *this, palette().color(QPalette::Highlight));
 }
 
 void HtmlView::mousePressEvent(QMouseEvent* event) {

@@ -14,8 +14,10 @@ namespace quarnell {
 // The page view of every window that shows HTML (questions, explanations, instructions, notes).
 // Pictures resolve relative to the page's own folder (or as absolute paths), whatever the letter
 // case; links that point outside the page go to the desktop through the shell the window hands in.
-// The view refuses the candidate's own interaction: any key press, a right click or the start of
-// a text selection emits guardTriggered instead (the main window pops up its one-item menu).
+// The view refuses the candidate's own interaction: a character key, a right click or the start
+// of a text selection emits guardTriggered instead (the main window pops up its one-item menu).
+// The keys that move do their usual work: the arrows, Page Up/Down, Home and End scroll the page,
+// Tab and Shift+Tab move on, Enter and Escape reach the dialog's default and cancel buttons.
 class HtmlView : public QTextBrowser {
     Q_OBJECT
 
@@ -57,11 +59,16 @@ class HtmlView : public QTextBrowser {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void openLink(const QUrl& link);
     QString localFileFor(const QUrl& name) const;
     QPoint keyboardGuardPosition() const;
+    // Scrolls the page for a key that moves about it; false for any other key.
+    bool scrollByKey(const QKeyEvent& event);
 
     QString pagePath_;
     QString pageFolder_;

@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "platform/ui/FocusFrame.h"
 #include "questions/ui/FocusStep.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -50,7 +52,7 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
 
 void AnswerBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    paintFocusFrame(*this);
+    paintFocusFrame(*this, *this, Theme::current().colours().accent);
 }
 
 }  // namespace quarnell

@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 
+#include "platform/ui/FocusFrame.h"
 #include "questions/ui/FocusStep.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -11,7 +13,7 @@ DropAreaMark::DropAreaMark(QWidget* parent) : FocusFramedWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
 }
 
-void DropAreaMark::paintEvent(QPaintEvent*) { paintFocusFrame(*this); }
+void DropAreaMark::paintEvent(QPaintEvent*) { paintFocusFrame(*this, *this, Theme::current().colours().accent); }
 
 void DropAreaMark::keyPressEvent(QKeyEvent* event) {
     const PickKey meaning = pickKeyOf(*event, true);

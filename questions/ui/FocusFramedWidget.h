@@ -4,8 +4,8 @@
 
 namespace quarnell {
 
-// A control that draws the focus frame (paintFocusFrame) in its paintEvent: it repaints when the
-// focus comes and goes.
+// A control that draws the focus frame (platform/ui/FocusFrame) in its paintEvent: it repaints when
+// the focus comes and goes.
 class FocusFramedWidget : public QWidget {
     Q_OBJECT
 

@@ -1,16 +1,9 @@
 #include "questions/ui/FocusStep.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QWidget>
 
-#include "util/ui/Theme.h"
-
 namespace quarnell {
-
-namespace {
-constexpr int kFocusPen = 3;
-}
 
 bool stepFocusByArrow(QWidget& from, const QKeyEvent& event, ArrowKeys keys) {
     const bool sideways = keys == ArrowKeys::All;
@@ -52,14 +45,6 @@ PickKey pickKeyOf(const QKeyEvent& event, bool spacePicks) {
         default:
             return PickKey::Other;
     }
-}
-
-void paintFocusFrame(QWidget& widget) {
-    if (!widget.hasFocus()) return;
-    QPainter painter(&widget);
-    painter.setPen(QPen(Theme::current().colours().accent, kFocusPen));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(widget.rect().adjusted(1, 1, -2, -2));
 }
 
 }  // namespace quarnell

@@ -18,8 +18,4 @@ bool stepFocusByArrow(QWidget& from, const QKeyEvent& event, ArrowKeys keys);
 enum class PickKey { PickOrPut, GiveUp, Other };
 PickKey pickKeyOf(const QKeyEvent& event, bool spacePicks);
 
-// The focus frame every pickable control and drop target draws, so the candidate always sees
-// where the keyboard is.
-void paintFocusFrame(QWidget& widget);
-
 }  // namespace quarnell

@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <utility>
 
+#include "platform/ui/FocusFrame.h"
 #include "questions/clsRedHot.h"
 #include "questions/ui/FocusStep.h"
 #include "questions/ui/QuestionPictureFile.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -60,7 +62,7 @@ void HotSpotPicture::paintEvent(QPaintEvent*) {
     if (marker_) paintMarker(painter);
     if (hasFocus() && keyboardUsed_) paintCrossHair(painter);
     painter.end();
-    paintFocusFrame(*this);
+    paintFocusFrame(*this, *this, Theme::current().colours().accent);
 }
 
 // A pin whose head is the clicked point and whose stem hangs inside the marker's box.

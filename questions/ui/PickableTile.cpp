@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/ui/FocusFrame.h"
 #include "questions/ui/FocusStep.h"
 #include "util/ui/Theme.h"
 
@@ -60,7 +61,7 @@ void PickableTile::paintEvent(QPaintEvent*) {
                                : QPen(Theme::current().colours().fieldBorder));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    paintFocusFrame(*this);
+    paintFocusFrame(*this, *this, Theme::current().colours().accent);
 }
 
 void PickableTile::mousePressEvent(QMouseEvent* event) {

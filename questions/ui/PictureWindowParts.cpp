@@ -51,6 +51,8 @@ QScrollArea* pictureScrollArea(const QString& name, QWidget* content, QWidget* p
     area->setObjectName(name);
     area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     area->setWidget(content);
+    // The pieces, boxes and pictures inside take the keyboard; the area follows them.
+    area->setFocusPolicy(Qt::NoFocus);
     fillBackground(*area->viewport(), Theme::current().colours().fieldBorder);
     area->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll1"));
     area->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));

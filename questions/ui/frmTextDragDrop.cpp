@@ -16,6 +16,7 @@
 #include "questions/ui/PickableTile.h"
 #include "questions/ui/PictureWindowParts.h"
 #include "questions/ui/QuestionPictureFile.h"
+#include "util/ui/TabChain.h"
 #include "util/ui/Theme.h"
 
 namespace quarnell {
@@ -76,15 +77,14 @@ frmTextDragDrop::frmTextDragDrop(AppState&, Platform&, QWidget* parent) : QDialo
     columns->addWidget(selectionArea_, 2);
 
     cmdClear_ = commandButton(QStringLiteral("cmdClear"), QStringLiteral("&Reset"), this);
-    QPushButton* cmdClose =
-        commandButton(QStringLiteral("cmdClose"), QStringLiteral("&Done"), this);
+    cmdClose_ = commandButton(QStringLiteral("cmdClose"), QStringLiteral("&Done"), this);
     connect(cmdClear_, &QPushButton::clicked, this, &frmTextDragDrop::cmdClear_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmTextDragDrop::cmdClose_Click);
+    connect(cmdClose_, &QPushButton::clicked, this, &frmTextDragDrop::cmdClose_Click);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(heading);
     column->addWidget(MainFrame, 1);
-    column->addLayout(buttonRow({cmdClear_, cmdClose}));
+    column->addLayout(buttonRow({cmdClear_, cmdClose_}));
 
     ghost_ = new QLabel(this);
     ghost_->setObjectName(QStringLiteral("dragGhost"));
@@ -113,6 +113,10 @@ bool frmTextDragDrop::setParam(clsTextDragAndDrop& question) {
 void frmTextDragDrop::setImageSetup() {
     addStatements();
     addSelections();
+    // Reading order: the answer boxes in the statement, the selections beside it, the buttons.
+    setTabChain({std::vector<QWidget*>(txtBox_.begin(), txtBox_.end()),
+                 std::vector<QWidget*>(img_.begin(), img_.end()),
+                 {cmdClear_, cmdClose_}});
     std::vector<int> labelHeights;
     for (QLabel* label : lbl_) labelHeights.push_back(label->height() * kTwipsPerPixel);
     std::vector<int> selectionHeights;

@@ -59,6 +59,7 @@ class frmTextDragDrop : public QDialog {
     QWidget* imgParent_;
     QLabel* ghost_;
     QPushButton* cmdClear_;
+    QPushButton* cmdClose_;
     std::vector<QLabel*> lbl_;
     std::vector<AnswerBox*> txtBox_;
     std::vector<PickableTile*> img_;

@@ -18,6 +18,7 @@
 #include "reports/ui/frmRemark.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/CentredIconDelegate.h"
+#include "util/ui/CurrentRow.h"
 #include "util/ui/HeaderStrip.h"
 #include "util/ui/Theme.h"
 #include "util/ui/frmQueMsgbox.h"
@@ -142,7 +143,7 @@ QWidget* frmReport::buildButtonBar() {
 
     command1_ = addButton(QStringLiteral("&Explanation"), "Command1");
     connect(command1_, &QPushButton::clicked, this, &frmReport::openSelectedQuestion);
-    cmdRemark_ = addButton(QStringLiteral("&Objectivewise"), "cmdRemark");
+    cmdRemark_ = addButton(QStringLiteral("O&bjectivewise"), "cmdRemark");
     connect(cmdRemark_, &QPushButton::clicked, this, &frmReport::cmdRemark_Click);
     cmdOverAll_ = addButton(QStringLiteral("&Performance History"), "cmdOverAll");
     connect(cmdOverAll_, &QPushButton::clicked, this, &frmReport::cmdOverAll_Click);
@@ -236,7 +237,7 @@ void frmReport::fillExamList() {
         if (item->text(kQuestionNo) == shownQuestion) select = item;
     }
     if (!select) select = lvwEach_->topLevelItem(0);
-    if (select) lvwEach_->setCurrentItem(select);
+    if (select) setCurrentRow(*lvwEach_, select);
     showSortArrow(*lvwEach_->header(), report_.sortArrow());
     lvwEach_->fitToRows();
 }

@@ -1,7 +1,6 @@
 #include "testing/ui/ChoicePanel.h"
 
 #include <QBoxLayout>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QColor>
 #include <QGridLayout>
@@ -14,6 +13,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
+#include <initializer_list>
 
 #include "platform/ui/QtText.h"
 #include "questions/clsFillBlanks.h"
@@ -35,7 +36,9 @@ QString panelStyleSheet() {
         "  border-left: 4px solid {strip}; padding: 4px 10px; background: {tint}; }"
         "#Frame13, #Frame3 { background: transparent; border: none; }"
         "#Frame3 QRadioButton, #Frame3 QCheckBox { font-weight: bold; color: {text};"
-        "  font-size: {pt:9}; spacing: 6px; margin-top: 9px; }"
+        "  font-size: {pt:9}; spacing: 6px; margin-top: 9px;"
+        "  border: 2px solid transparent; border-radius: 4px; padding: 1px 3px; }"
+        "#Frame3 QRadioButton:focus, #Frame3 QCheckBox:focus { border-color: {accent}; }"
         "#txtYourAns { font-size: {pt:10.5}; padding: 7px 9px; border: 1px solid {fieldBorder};"
         "  border-radius: 5px; background: {card}; color: {text}; }"
         "#txtYourAns:focus { border: 2px solid {emphasis}; }"
@@ -51,6 +54,9 @@ QString panelStyleSheet() {
         "#cmdCorrectAnswer:hover { background: {tint}; }"
         "#cmdCorrectAnswer:disabled { background: {disabledFace}; color: {disabledText}; border: "
         "1px solid {border}; }"
+        "#lblTooMany { color: {noticeText}; background: {noticeFace}; border-radius: 5px;"
+        "  font-weight: normal; font-size: {pt:9.5}; padding: 6px 10px; }"
+        "#cmdPopUp:focus, #cmdCorrectAnswer:focus { border: 2px solid {accent}; }"
         "#Label3 { color: {emphasis}; font-weight: bold; font-size: {pt:10}; margin-top: 14px; }"
         "#acceptedAnswers QLabel[answer=\"true\"] { background: {answerMark}; color: {text};"
         "  font-weight: normal; font-size: {pt:10}; padding: 6px 10px; }");
@@ -79,6 +85,10 @@ ChoicePanel::ChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Choices"),
     lblAnswer_ = new QLabel(this);
     lblAnswer_->setObjectName(QStringLiteral("lblAnswer"));
     lblAnswer_->setWordWrap(true);
+    lblTooMany_ = new QLabel(this);
+    lblTooMany_->setObjectName(QStringLiteral("lblTooMany"));
+    lblTooMany_->setWordWrap(true);
+    lblTooMany_->hide();
 
     frame3_ = new QWidget;
     frame3_->setObjectName(QStringLiteral("Frame3"));
@@ -114,6 +124,8 @@ ChoicePanel::ChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Choices"),
     frame13_->setObjectName(QStringLiteral("Frame13"));
     frame13_->setFrameShape(QFrame::NoFrame);
     frame13_->setWidgetResizable(true);
+    // The viewport follows the option that has the keyboard; it is no stop of its own.
+    frame13_->setFocusPolicy(Qt::NoFocus);
     frame13_->setWidget(frame3_);
     frame13_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
     frame13_->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll1"));
@@ -123,6 +135,7 @@ ChoicePanel::ChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Choices"),
     column->setSpacing(10);
     column->addWidget(lblAnswer_);
     column->addWidget(frame13_, 1);
+    column->addWidget(lblTooMany_);
 }
 
 clsQuestion::Shown ChoicePanel::showChoices(clsQuestion& question) {
@@ -216,7 +229,7 @@ void ChoicePanel::clear() {
     labels_.clear();
     delete optionsBox_;
     optionsBox_ = nullptr;
-    optionGroup_ = nullptr;
+    lblTooMany_->hide();
     {
         const QSignalBlocker quiet(txtYourAns_);
         txtYourAns_->clear();
@@ -248,6 +261,23 @@ QWidget* ChoicePanel::firstControl() const {
     return nullptr;
 }
 
+std::vector<QWidget*> ChoicePanel::keyboardControls() const {
+    std::vector<QWidget*> controls(buttons_.begin(), buttons_.end());
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{txtYourAns_, cmdPopUp_, cmdCorrectAnswer_}) {
+        if (!control->isHidden()) controls.push_back(control);
+    }
+    return controls;
+}
+
+void ChoicePanel::moveAmongOptions(QAbstractButton* from, int step) {
+    const auto at = std::find(buttons_.begin(), buttons_.end(), from);
+    if (at == buttons_.end()) return;
+    const auto index = static_cast<int>(at - buttons_.begin()) + step;
+    if (index < 0 || index >= static_cast<int>(buttons_.size())) return;
+    buttons_[static_cast<size_t>(index)]->setFocus(Qt::TabFocusReason);
+}
+
 void ChoicePanel::addOptions(const std::vector<ChoiceOption>& options, bool exclusive) {
     optionsBox_ = new QWidget(frame3_);
     optionsBox_->setObjectName(QStringLiteral("optionsBox"));
@@ -256,8 +286,6 @@ void ChoicePanel::addOptions(const std::vector<ChoiceOption>& options, bool excl
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(exclusive ? 8 : 10);
     grid->setColumnStretch(1, 1);
-    optionGroup_ = new QButtonGroup(optionsBox_);
-    optionGroup_->setExclusive(exclusive);
 
     for (size_t k = 0; k < options.size(); ++k) {
         QAbstractButton* button = nullptr;
@@ -268,7 +296,10 @@ void ChoicePanel::addOptions(const std::vector<ChoiceOption>& options, bool excl
             button = new QCheckBox(toQString(options[k].ident), optionsBox_);
             button->setObjectName(indexedName("Check1", k));
         }
-        optionGroup_->addButton(button);
+        // The question decides which options are chosen (refreshOptions). Buttons left in a
+        // group of their own would also take every option but one out of the Tab order.
+        button->setAutoExclusive(false);
+        button->installEventFilter(this);
         auto* label = new ClickableLabel(toQString(options[k].text), optionsBox_);
         label->setObjectName(indexedName("Label1", k));
         label->setTextFormat(Qt::PlainText);
@@ -305,7 +336,6 @@ void ChoicePanel::labelClicked(size_t k) {
 }
 
 void ChoicePanel::refreshOptions() {
-    if (optionGroup_) optionGroup_->setExclusive(false);
     for (size_t k = 0; k < buttons_.size(); ++k) {
         buttons_[k]->setChecked(chosen(k));
         if (labels_[k]->property("chosen").toBool() == chosen(k)) continue;
@@ -313,7 +343,13 @@ void ChoicePanel::refreshOptions() {
         labels_[k]->style()->unpolish(labels_[k]);
         labels_[k]->style()->polish(labels_[k]);
     }
-    if (optionGroup_) optionGroup_->setExclusive(single_ != nullptr);
+    showOverCheckedNotice();
+}
+
+void ChoicePanel::showOverCheckedNotice() {
+    const QString notice = multiple_ ? toQString(multiple_->overCheckedNotice()) : QString();
+    lblTooMany_->setText(notice);
+    lblTooMany_->setVisible(!notice.isEmpty());
 }
 
 void ChoicePanel::txtYourAns_Change(const QString& text) {
@@ -332,6 +368,24 @@ void ChoicePanel::txtYourAns_Change(const QString& text) {
 // Read-only, the answer box takes End, Home, Left and Right for its caret (and Tab to move on)
 // and drops every other key.
 bool ChoicePanel::eventFilter(QObject* watched, QEvent* event) {
+    // The arrows move between the options, for option buttons as for check boxes; Space
+    // (the button's own key) chooses.
+    if (event->type() == QEvent::KeyPress) {
+        if (auto* option = qobject_cast<QAbstractButton*>(watched)) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+                case Qt::Key_Up:
+                case Qt::Key_Left:
+                    moveAmongOptions(option, -1);
+                    return true;
+                case Qt::Key_Down:
+                case Qt::Key_Right:
+                    moveAmongOptions(option, 1);
+                    return true;
+                default:
+                    break;
+            }
+        }
+    }
     if (watched == txtYourAns_ && readOnly_ && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_End:

@@ -9,7 +9,6 @@
 #include "questions/clsSingleChoice.h"
 
 class QAbstractButton;
-class QButtonGroup;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -28,7 +27,8 @@ class clsMultipleChoice;
 // or the interactive button `cmdPopUp`. The option controls are made from the question each
 // time it is shown and removed when it is left. A click or a typed change goes straight to the
 // question; the panel then shows what the question holds. Read-only (the answer review), it
-// shows the answer and takes none: the answer box then only moves its caret.
+// shows the answer and takes none: the answer box then only moves its caret. The arrows move
+// between the options and Space chooses, for option buttons and check boxes alike.
 class ChoicePanel : public QGroupBox {
     Q_OBJECT
 
@@ -58,6 +58,9 @@ class ChoicePanel : public QGroupBox {
     void setPrompt(const QString& prompt);
     // Where the candidate starts: the first option, the answer box or the button.
     QWidget* firstControl() const;
+    // What the keyboard reaches in the panel, in reading order: every option, then the answer
+    // box or the buttons shown.
+    std::vector<QWidget*> keyboardControls() const;
 
   signals:
     void popUpClicked();
@@ -71,6 +74,10 @@ class ChoicePanel : public QGroupBox {
     void optionClicked(size_t k);
     void labelClicked(size_t k);
     void refreshOptions();
+    // A multiple-choice question with more boxes checked than it asks for says so below the
+    // options.
+    void showOverCheckedNotice();
+    void moveAmongOptions(QAbstractButton* from, int step);
     void txtYourAns_Change(const QString& text);
     void clearAcceptedAnswers();
     uint32_t backColour(size_t k) const;
@@ -81,10 +88,10 @@ class ChoicePanel : public QGroupBox {
     clsFillBlanks* fill_ = nullptr;
 
     QLabel* lblAnswer_;
+    QLabel* lblTooMany_;
     QScrollArea* frame13_;
     QWidget* frame3_;
     QWidget* optionsBox_ = nullptr;
-    QButtonGroup* optionGroup_ = nullptr;
     std::vector<QAbstractButton*> buttons_;
     std::vector<ClickableLabel*> labels_;
     QLineEdit* txtYourAns_;

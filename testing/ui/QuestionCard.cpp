@@ -16,7 +16,7 @@ QuestionCard::QuestionCard(Shell& shell, QWidget* parent) : QFrame(parent) {
     web_->setObjectName(QStringLiteral("web"));
     web_->setShell(shell);
     web_->document()->setDocumentMargin(16);
-    cmdImage_ = questionWindowButton(QStringLiteral("Vie&w Image"), "cmdImage", this);
+    cmdImage_ = questionWindowButton(QStringLiteral("View I&mage"), "cmdImage", this);
     cmdExhibit_ = questionWindowButton(QStringLiteral("Vie&w Full Question"), "cmdExhibit", this);
     viewers_ = new QHBoxLayout;
     viewers_->setContentsMargins(14, 0, 14, 12);
@@ -48,6 +48,14 @@ bool QuestionCard::offersPicture(const clsQuestion& question) {
     const bool pictureShownElsewhere =
         kind == QuestionKind::HotSpot || kind == QuestionKind::DiagramDragDrop;
     return !question.showPicture.empty() && !pictureShownElsewhere;
+}
+
+std::vector<QWidget*> QuestionCard::keyboardControls() const {
+    std::vector<QWidget*> controls{web_};
+    for (int k = 0; k < viewers_->count(); ++k) {
+        if (QWidget* button = viewers_->itemAt(k)->widget()) controls.push_back(button);
+    }
+    return controls;
 }
 
 void QuestionCard::clearViewerStates() {

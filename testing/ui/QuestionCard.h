@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <vector>
 
 class QHBoxLayout;
 class QPushButton;
@@ -12,7 +13,7 @@ class Shell;
 class clsQuestion;
 
 // The card that shows a question's text in the page view `web`, with the viewer buttons below
-// it: "Vie&w Image" (`cmdImage`) and "Vie&w Full Question" (`cmdExhibit`), and any the window
+// it: "View I&mage" (`cmdImage`) and "Vie&w Full Question" (`cmdExhibit`), and any the window
 // adds after them.
 class QuestionCard : public QFrame {
   public:
@@ -32,6 +33,8 @@ class QuestionCard : public QFrame {
     // "Vie&w Image" is offered: the question names a picture its kind does not show in its own
     // window.
     static bool offersPicture(const clsQuestion& question);
+    // What the keyboard reaches in the card, in reading order: the page, then the buttons.
+    std::vector<QWidget*> keyboardControls() const;
 
   private:
     HtmlView* web_;

@@ -18,4 +18,11 @@ QuestionPane::QuestionPane(Shell& shell, QWidget* parent) : QFrame(parent) {
     row->addWidget(frame1_, 9);
 }
 
+std::vector<QWidget*> QuestionPane::keyboardControls() const {
+    std::vector<QWidget*> controls = card_->keyboardControls();
+    const std::vector<QWidget*> answer = frame1_->keyboardControls();
+    controls.insert(controls.end(), answer.begin(), answer.end());
+    return controls;
+}
+
 }  // namespace quarnell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <vector>
 
 namespace quarnell {
 
@@ -16,6 +17,8 @@ class QuestionPane : public QFrame {
 
     QuestionCard* card() const { return card_; }
     ChoicePanel* frame1() const { return frame1_; }
+    // What the keyboard reaches, in reading order: the card, then the answer panel.
+    std::vector<QWidget*> keyboardControls() const;
 
   private:
     QuestionCard* card_;

@@ -44,6 +44,7 @@ QString questionWindowStyleSheet(const QString& windowName) {
                "#Frame4 #cmdFinish:hover { background: {accentHover}; }"
                "#Frame4 #cmdFinish:disabled { background: {disabledFace}; color: {disabledText}; "
                "border: 1px solid {border}; }"
+               "#Frame4 #cmdFinish:focus { border: 2px solid {strip}; }"
                "#lblRemainingTime { background: {strip}; color: {onStrip}; font-size: {pt:10};"
                "  font-weight: bold; padding: 6px 18px; }"
                "#lblRemainingTime[red=\"true\"] { color: {alarm}; }")

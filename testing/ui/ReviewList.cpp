@@ -10,6 +10,7 @@
 #include "platform/ui/QtText.h"
 #include "testing/ReviewColumns.h"
 #include "util/ui/CentredIconDelegate.h"
+#include "util/ui/CurrentRow.h"
 #include "util/ui/StateIcon.h"
 #include "util/ui/Theme.h"
 
@@ -118,9 +119,8 @@ void ReviewList::fill(const std::vector<ReviewRow>& rows, const ReviewCounts& co
         item->setTextAlignment(viewColumn(column::kQuestionNo), Qt::AlignCenter);
         item->setData(0, Qt::UserRole, row.questionNo);
     }
-    if (lvwReview_->topLevelItemCount() > 0) {
-        lvwReview_->setCurrentItem(lvwReview_->topLevelItem(0));
-    }
+    if (lvwReview_->topLevelItemCount() > 0)
+        setCurrentRow(*lvwReview_, lvwReview_->topLevelItem(0));
     lblTotal_->setText(toQString(counts.totalText()));
     lblAttempt_->setText(toQString(counts.attemptedText()));
     lblMark_->setText(toQString(counts.markedText()));

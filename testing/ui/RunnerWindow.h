@@ -22,6 +22,7 @@ namespace quarnell {
 class ChoicePanel;
 class HtmlView;
 class QuestionCard;
+class QuestionPane;
 class frmExhibit;
 class frmQueOptbox;
 
@@ -121,7 +122,7 @@ class RunnerWindow : public QWidget, public PromptOwner {
     Platform& platform_;
     QLabel* label6_ = nullptr;
     QPushButton* cmdFinish_ = nullptr;
-    QFrame* fraShowQuestion_ = nullptr;
+    QuestionPane* fraShowQuestion_ = nullptr;
     QuestionCard* questionCard_ = nullptr;
     HtmlView* web_ = nullptr;
     QPushButton* cmdImage_ = nullptr;

@@ -128,6 +128,8 @@ QWidget* frmCustomize::buildGrid() {
     fraMain_->setObjectName(QStringLiteral("fraMain"));
     fraMain_->setFrameShape(QFrame::NoFrame);
     fraMain_->setWidgetResizable(true);
+    // The grid follows the box that has the keyboard; it is no stop of its own.
+    fraMain_->setFocusPolicy(Qt::NoFocus);
     fraMain_->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll1"));
     fraMain_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
     auto* fraQuestion = new QWidget;

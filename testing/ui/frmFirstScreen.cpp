@@ -17,6 +17,7 @@
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ClickableLabel.h"
 #include "util/ui/HeaderStrip.h"
+#include "util/ui/TabChain.h"
 #include "util/ui/Theme.h"
 
 namespace quarnell {
@@ -148,6 +149,12 @@ frmFirstScreen::frmFirstScreen(AppState& app, Platform& platform, QWidget* paren
         connect(enter, &QShortcut::activated, cmdStart_, &QPushButton::click);
     }
 
+    // Reading order: the page tabs, the kind, the practice exam, Start, then the testimonials.
+    const QList<QAbstractButton*> kinds = kinds_->buttons();
+    std::vector<QWidget*> choices(kinds.begin(), kinds.end());
+    choices.insert(choices.end(), optTest_.begin(), optTest_.end());
+    setTabChain({{label6_, label7_}, choices, {cmdStart_, label5_}});
+
     applyCaptionWording(this);
     // The testimonials are content and keep their own wording.
     findChild<QLabel*>(QStringLiteral("Label3"))->setText(toQString(app.product.testimonial1));
@@ -180,6 +187,8 @@ QWidget* frmFirstScreen::buildTabs() {
     label6_->setObjectName(QStringLiteral("Label6"));
     label7_ = new ClickableLabel(QStringLiteral("Tips N Tricks"), tabs);
     label7_->setObjectName(QStringLiteral("Label7"));
+    label6_->makeKeyboardReachable();
+    label7_->makeKeyboardReachable();
     connect(label6_, &ClickableLabel::clicked, this, &frmFirstScreen::revisionNotesRequested);
     connect(label7_, &ClickableLabel::clicked, this, [this] { openPage(kTipsNTricksPage); });
 
@@ -289,14 +298,15 @@ QWidget* frmFirstScreen::buildTestimonials() {
     label3->setWordWrap(true);
     auto* label4 = stripLabel("Label4", card);
     label4->setTextFormat(Qt::PlainText);
-    auto* label5 = new ClickableLabel(QStringLiteral("...more"), card);
-    label5->setObjectName(QStringLiteral("Label5"));
-    connect(label5, &ClickableLabel::clicked, this, [this] { openPage(kTestimonialsPage); });
+    label5_ = new ClickableLabel(QStringLiteral("...more"), card);
+    label5_->setObjectName(QStringLiteral("Label5"));
+    label5_->makeKeyboardReachable();
+    connect(label5_, &ClickableLabel::clicked, this, [this] { openPage(kTestimonialsPage); });
 
     auto* source = new QHBoxLayout;
     source->addWidget(label4);
     source->addStretch();
-    source->addWidget(label5);
+    source->addWidget(label5_);
     auto* quote = new QVBoxLayout;
     quote->setSpacing(6);
     quote->addWidget(label3);

@@ -80,6 +80,7 @@ class frmFirstScreen : public QWidget {
     QPushButton* cmdStart_;
     ClickableLabel* label6_;
     ClickableLabel* label7_;
+    ClickableLabel* label5_;
 };
 
 }  // namespace quarnell

@@ -11,17 +11,17 @@
 #include <QTreeWidget>
 #include <utility>
 
-#include "util/ui/HeaderStrip.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
-#include "testing/QuestionFactory.h"
 #include "questions/QuestionPicture.h"
 #include "reports/ui/HeaderSortArrow.h"
 #include "simulation/clsSimulation.h"
+#include "testing/QuestionFactory.h"
 #include "testing/ui/ChoicePanel.h"
 #include "testing/ui/InteractiveWindows.h"
 #include "testing/ui/QuestionCard.h"
 #include "testing/ui/QuestionNavigationBar.h"
+#include "testing/ui/QuestionPane.h"
 #include "testing/ui/QuestionWindowStyle.h"
 #include "testing/ui/ReviewList.h"
 #include "testing/ui/frmImage2.h"
@@ -29,6 +29,8 @@
 #include "util/TextFile.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ClickableLabel.h"
+#include "util/ui/HeaderStrip.h"
+#include "util/ui/TabChain.h"
 
 namespace quarnell {
 
@@ -73,6 +75,8 @@ QWidget* frmQuestion::buildBar() {
     cmdMarkQuestion_->setObjectName(QStringLiteral("cmdMarkQuestion"));
     label2_ = new ClickableLabel(QStringLiteral("Mark "), this);
     label2_->setObjectName(QStringLiteral("Label2"));
+    // The picture and its caption are one control; the keyboard reaches the caption.
+    label2_->makeKeyboardReachable();
     cmdReview_ = questionWindowButton(kReviewCaption, "cmdReview", this);
     return buildBarWith({cmdMarkQuestion_, label2_, cmdReview_});
 }
@@ -241,13 +245,11 @@ void frmQuestion::showMark() {
     label2_->setText(toQString(mark.caption));
 }
 
+// Reading order: the bar, the list or the question (text, viewers, answer), the bottom row.
 void frmQuestion::setTabOrder() {
-    QWidget* previous = frame1_->firstControl();
-    for (QWidget* next : std::initializer_list<QWidget*>{
-             cmdNext_, cmdBack_, txtQuestionNO_, cmdGoTo_, cmdClear_, cmdFinish_, cmdReview_}) {
-        if (previous) QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
+    setTabChain({{label2_, cmdReview_, cmdFinish_, fraReview_->list()},
+                 fraShowQuestion_->keyboardControls(),
+                 {cmdClear_, txtQuestionNO_, cmdGoTo_, cmdBack_, cmdNext_}});
 }
 
 void frmQuestion::web_DocumentComplete() {
@@ -268,9 +270,8 @@ void frmQuestion::cmdBack_Click() {
 
 void frmQuestion::cmdGoTo_Click() {
     const auto outcome = session_->go(frame2_->typedNumber());
-    if (frame2_->settleGo(outcome, [this](std::string_view text) {
-            inform(text, PromptIcon::Information);
-        })) {
+    if (frame2_->settleGo(
+            outcome, [this](std::string_view text) { inform(text, PromptIcon::Information); })) {
         showCurrent();
     }
 }

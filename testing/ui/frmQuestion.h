@@ -66,7 +66,7 @@ class frmQuestion : public RunnerWindow {
     // The picture of a text drag-and-drop question: the drag picture's stem without its last
     // character ("tdd3106a.gif" gives "tdd3106.gif").
     static std::string questionImageName(std::string_view showPicture);
-    // The picture "Vie&w Image" shows: the exhibit picture, or for a text drag-and-drop question
+    // The picture "View I&mage" shows: the exhibit picture, or for a text drag-and-drop question
     // the picture named by questionImageName, nothing when that file is missing (the windows
     // then say kNoImageMessage).
     static std::optional<std::filesystem::path> viewedPicture(const AppFolder& folder,

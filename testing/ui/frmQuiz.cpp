@@ -5,15 +5,17 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "util/ui/HeaderStrip.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
-#include "testing/QuestionFactory.h"
 #include "questions/QuestionPicture.h"
+#include "testing/QuestionFactory.h"
 #include "testing/ui/ChoicePanel.h"
 #include "testing/ui/QuestionCard.h"
+#include "testing/ui/QuestionPane.h"
 #include "testing/ui/QuestionWindowStyle.h"
 #include "util/ui/CaptionWording.h"
+#include "util/ui/HeaderStrip.h"
+#include "util/ui/TabChain.h"
 
 namespace quarnell {
 
@@ -95,11 +97,7 @@ void frmQuiz::InitializeClass() {
         frame1_->setPrompt(QStringLiteral("Choose"));
     web_->navigate(kBlankPage);
     cmdNext_->setEnabled(session_->nextEnabled());
-    QWidget* previous = frame1_->firstControl();
-    for (QWidget* next : std::initializer_list<QWidget*>{cmdNext_, cmdFinish_, cmdExhibit_}) {
-        if (previous) QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
+    setTabChain({{cmdFinish_}, fraShowQuestion_->keyboardControls(), {cmdNext_}});
     if (QWidget* first = frame1_->firstControl()) first->setFocus();
     showShownOutcome(shown);
 }

@@ -30,6 +30,7 @@
 #include "util/ui/ContentErrorBox.h"
 #include "util/ui/HeaderStrip.h"
 #include "util/ui/ProgramIcon.h"
+#include "util/ui/TabChain.h"
 #include "util/ui/Theme.h"
 
 namespace quarnell {
@@ -159,6 +160,9 @@ void frmResponse::InitializeClass() {
     frame1_->setPrompt(QString());
     if (question) paintAnswerPart(*question);
     web_->navigate(kBlankPage);
+    setTabChain({{cmdFinish_},
+                 fraShowQuestion_->keyboardControls(),
+                 {txtQuestionNO_, cmdGoTo_, cmdBack_, cmdNext_}});
     if (QWidget* first = frame1_->firstControl()) first->setFocus();
 }
 

@@ -22,6 +22,7 @@ class QuestionNavigationBar;
 class ChoicePanel;
 class HtmlView;
 class QuestionCard;
+class QuestionPane;
 class frmImage;
 
 // The answer review: the questions of a finished exam shown again, one at a time, read-only,
@@ -91,7 +92,7 @@ class frmResponse : public QWidget {
 
     QLabel* label6_;
     QPushButton* cmdFinish_;
-    QWidget* fraShowQuestion_;
+    QuestionPane* fraShowQuestion_;
     QuestionCard* questionCard_;
     HtmlView* web_;
     ChoicePanel* frame1_;

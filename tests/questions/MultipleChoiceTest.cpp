@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/AppState.h"
 #include "content/AnswerCode.h"
+#include "content/AppState.h"
 #include "questions/clsMultipleChoice.h"
 #include "support/TempAppFolder.h"
 
@@ -66,10 +66,8 @@ TEST_F(MultipleChoiceTest, FullMarksOnlyForExactlyTheCorrectOptions) {
         AnswerState state;
     };
     const Case cases[] = {
-        {{0, 2}, 1, AnswerState::Correct},
-        {{0}, 0, AnswerState::Attempted},
-        {{0, 1}, 0, AnswerState::Attempted},
-        {{0, 1, 2}, 0, AnswerState::Attempted},
+        {{0, 2}, 1, AnswerState::Correct},   {{0}, 0, AnswerState::Attempted},
+        {{0, 1}, 0, AnswerState::Attempted}, {{0, 1, 2}, 0, AnswerState::Attempted},
         {{}, 0, AnswerState::Unattempted},
     };
     for (const Case& c : cases) {
@@ -181,6 +179,29 @@ TEST_F(MultipleChoiceTest, ItemWithoutCorrectAnswersNeverScores) {
     answer({});
     EXPECT_EQ(question.getMyMarks(), 0);
     EXPECT_EQ(question.isAttempted, AnswerState::Unattempted);
+}
+
+// "Choose 2": a third box brings the notice, the answer stays as checked.
+TEST_F(MultipleChoiceTest, NoticesMoreBoxesCheckedThanAskedFor) {
+    load();
+    question.show();
+    for (const size_t k : {0, 1}) {
+        question.toggleOption(k);
+        EXPECT_EQ(question.overCheckedNotice(), "") << k;
+    }
+    question.toggleOption(2);
+    EXPECT_EQ(question.overCheckedNotice(), "You have selected 3 answers; this item asks for 2.");
+    EXPECT_TRUE(question.isChecked(2));
+    question.toggleOption(1);
+    EXPECT_EQ(question.overCheckedNotice(), "");
+}
+
+TEST_F(MultipleChoiceTest, AnItemWithoutKnownCorrectOptionsGivesNoNotice) {
+    load(R"(<resprocessing><respcondition><setvar action="Add">1</setvar></respcondition>)"
+         "</resprocessing>");
+    question.show();
+    question.toggleOption(0);
+    EXPECT_EQ(question.overCheckedNotice(), "");
 }
 
 TEST_F(MultipleChoiceTest, UnreadableSavedAnswerIsReportedAndNothingChecked) {

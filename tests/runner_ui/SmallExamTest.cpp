@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "testing/QuestionFactory.h"
 #include "questions/clsMultipleChoice.h"
 #include "runner_ui/RunnerTesting.h"
 #include "testing/FinishChoices.h"
+#include "testing/QuestionFactory.h"
 #include "testing/ui/ChoicePanel.h"
 
 namespace quarnell::test {
@@ -191,14 +191,22 @@ TEST_F(SmallExamTest, TheRunnerPaintsNoCorrectAnswers) {
     EXPECT_EQ(labelBackColour(*control(QStringLiteral("Label1(1)"))), QColor(224, 224, 224));
 }
 
-TEST_F(SmallExamTest, TheClockCountsDownAndBlinksBelowFiveMinutes) {
+// The clock warns in the last five minutes of the whole time: a 65-minute exam starts white.
+TEST_F(SmallExamTest, TheClockCountsDownAndBlinksInTheLastFiveMinutes) {
     startExam({singleItem("1", "Q")}, 65);
     EXPECT_EQ(clock(), QStringLiteral("Time Remaining - 01:04:59      "));
-    EXPECT_TRUE(clockRed());
+    EXPECT_FALSE(clockRed());
     EXPECT_EQ(services.tickers.latest().interval, 1000);
     EXPECT_TRUE(services.tickers.latest().active);
     tick();
     EXPECT_EQ(clock(), QStringLiteral("Time Remaining - 01:04:58      "));
+    EXPECT_FALSE(clockRed());
+    tick(60 * 60 - 2);
+    EXPECT_EQ(clock(), QStringLiteral("Time Remaining - 00:05:00      "));
+    EXPECT_FALSE(clockRed());
+    tick();
+    EXPECT_TRUE(clockRed());
+    tick();
     EXPECT_FALSE(clockRed());
 }
 

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
@@ -109,7 +110,29 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         GuardCase{"LeftClick", [](HtmlView& v) { QTest::mouseClick(v.viewport(), Qt::LeftButton); },
                   0},
-        GuardCase{"TabMovesOn", [](HtmlView& v) { QTest::keyClick(&v, Qt::Key_Tab); }, 0}),
+        GuardCase{"SpaceKey", [](HtmlView& v) { QTest::keyClick(&v, Qt::Key_Space); }, 1},
+        GuardCase{"ShiftArrowStartsASelection",
+                  [](HtmlView& v) { QTest::keyClick(&v, Qt::Key_Down, Qt::ShiftModifier); }, 1},
+        GuardCase{"TabMovesOn", [](HtmlView& v) { QTest::keyClick(&v, Qt::Key_Tab); }, 0},
+        GuardCase{"ShiftTabMovesBack",
+                  [](HtmlView& v) { QTest::keyClick(&v, Qt::Key_Backtab, Qt::ShiftModifier); },
+                  0},
+        GuardCase{"MovingKeysScroll",
+                  [](HtmlView& v) {
+                      for (const Qt::Key key :
+                           {Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right,
+                            Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home}) {
+                          QTest::keyClick(&v, key);
+                      }
+                  },
+                  0},
+        GuardCase{"EnterAndEscapeGoToTheDialog",
+                  [](HtmlView& v) {
+                      QTest::keyClick(&v, Qt::Key_Return);
+                      QTest::keyClick(&v, Qt::Key_Enter, Qt::KeypadModifier);
+                      QTest::keyClick(&v, Qt::Key_Escape);
+                  },
+                  0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HtmlViewTest, NavigatesToAPageOrToTheBlankPage) {
@@ -193,6 +216,23 @@ TEST_F(HtmlViewTest, TellsWhetherThePageIsTallerThanTheView) {
     view.setBodyHtml(QString("<p>line</p>").repeated(80));
     QApplication::processEvents();
     EXPECT_TRUE(view.overflows());
+}
+
+TEST_F(HtmlViewTest, PageKeysScrollATallPage) {
+    view.setBodyHtml(QString("<p>line</p>").repeated(200));
+    QApplication::processEvents();
+    const QScrollBar* down = view.verticalScrollBar();
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    const int onePage = down->value();
+    EXPECT_GT(onePage, 0);
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_GT(down->value(), onePage);
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_EQ(down->value(), down->maximum());
+    QTest::keyClick(&view, Qt::Key_PageUp);
+    EXPECT_LT(down->value(), down->maximum());
+    QTest::keyClick(&view, Qt::Key_Home);
+    EXPECT_EQ(down->value(), 0);
 }
 
 TEST_F(HtmlViewTest, BodyHtmlHoldsTheMarkupSet) {

@@ -35,6 +35,13 @@ class InstructionsTest : public ::testing::Test {
         dialog = std::make_unique<frmInstructions>(app, services.platform, m_bCancel);
     }
 
+    // A key pressed while the page has the keyboard.
+    void keyInThePage(Qt::Key key) {
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        dialog->webInstructions()->setFocus();
+        QTest::keyClick(dialog->webInstructions(), key);
+    }
     QCheckBox* dontShowAgain() { return dialog->findChild<QCheckBox*>("Check1"); }
     void click(const char* button) {
         QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
@@ -127,6 +134,9 @@ TEST_F(InstructionsTest, OkStartsTheExamAndEveryOtherWayOutCancels) {
         {"Enter", [&] { QTest::keyClick(dialog.get(), Qt::Key_Return); }, false, QDialog::Accepted},
         {"Cancel", [&] { click("cmdCancel"); }, true, QDialog::Rejected},
         {"Escape", [&] { QTest::keyClick(dialog.get(), Qt::Key_Escape); }, true, QDialog::Rejected},
+        // The page has the keyboard when the dialog opens; its keys still reach the buttons.
+        {"EnterInThePage", [&] { keyInThePage(Qt::Key_Return); }, false, QDialog::Accepted},
+        {"EscapeInThePage", [&] { keyInThePage(Qt::Key_Escape); }, true, QDialog::Rejected},
         {"CloseBox", [&] { dialog->close(); }, true, QDialog::Rejected},
     };
     for (const Exit& exit : exits) {

@@ -25,7 +25,7 @@ TEST(CountdownTest, ShowsTheTimeLeftAfterTheSetUpTick) {
         {5, "Time Remaining - 00:04:59      ", true},
         {6, "Time Remaining - 00:05:59      ", false},
         {60, "Time Remaining - 00:59:59      ", false},
-        {65, "Time Remaining - 01:04:59      ", true},
+        {65, "Time Remaining - 01:04:59      ", false},
         {120, "Time Remaining - 01:59:59      ", false},
         {1000, "Time Remaining - 16:39:59      ", false},
     };
@@ -72,8 +72,16 @@ TEST(CountdownTest, BlinksOnlyWhileTheMinutesPartIsBelowFive) {
     EXPECT_EQ(colours, "WWRWR");
 }
 
-TEST(CountdownTest, HoursDoNotStopTheBlinking) {
+// A 65-minute exam stays white through 01:04:59 .. 00:05:00 and warns only in its last five
+// minutes, as a 5-minute one does from the start.
+TEST(CountdownTest, WarnsOnlyInTheLastFiveMinutesOfTheWholeTime) {
     Countdown clock(65);
+    const int whiteTicks = 60 * 60;
+    for (int k = 0; k < whiteTicks; ++k) {
+        clock.tick();
+        ASSERT_FALSE(clock.red()) << clock.text();
+    }
+    EXPECT_EQ(clock.text(), "Time Remaining - 00:05:00      ");
     std::string colours;
     for (int k = 0; k < 4; ++k) {
         clock.tick();

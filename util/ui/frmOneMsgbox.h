@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <string_view>
 
 #include "content/AppState.h"
@@ -37,6 +38,8 @@ class frmOneMsgbox : public QDialog {
     QVBoxLayout* promptColumn() const { return promptColumn_; }
     // Turns the picture into a banner across the top of the window.
     void placePictureAsBanner();
+    // The Yes and No buttons, in this order.
+    std::array<QPushButton*, 2> buttons() const { return {yes_, no_}; }
 
   private:
     void answer(int reply);

@@ -2,6 +2,10 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "util/ui/TabChain.h"
 
 namespace quarnell {
 
@@ -13,6 +17,21 @@ frmQueMsgbox::frmQueMsgbox(AppState& app, Platform& platform, QWidget* parent)
     list_->setEditable(false);
     list_->hide();
     promptColumn()->insertWidget(1, list_);
+    for (QPushButton* button : buttons()) button->installEventFilter(this);
+    setTabChain({{list_, buttons()[0], buttons()[1]}});
+}
+
+bool frmQueMsgbox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !list_->isHidden()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int step = key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0;
+        const int wanted = list_->currentIndex() + step;
+        if (step != 0) {
+            if (wanted >= 0 && wanted < list_->count()) list_->setCurrentIndex(wanted);
+            return true;
+        }
+    }
+    return frmOneMsgbox::eventFilter(watched, event);
 }
 
 void frmQueMsgbox::unloadPrompt(PromptOwner* owner) {
