@@ -14,6 +14,15 @@ Countdown::Countdown(int16_t totalMinutes) {
     hours_ = static_cast<int16_t>(minutes / 60);
 }
 
+Countdown Countdown::resumed(int32_t secondsLeft) {
+    Countdown clock(0);
+    const int32_t left = std::max<int32_t>(secondsLeft, 0);
+    clock.hours_ = static_cast<int16_t>(left / 3600);
+    clock.minutes_ = static_cast<int16_t>(left / 60 % 60);
+    clock.seconds_ = static_cast<int16_t>(left % 60);
+    return clock;
+}
+
 Countdown::Tick Countdown::tick() {
     if (timeOver_) return Tick::Stopped;
     if (hours_ == 0 && minutes_ == 0 && seconds_ == 0) {

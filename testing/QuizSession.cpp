@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "testing/AttemptRestore.h"
 #include "testing/Countdown.h"
 
 namespace quarnell {
@@ -39,6 +40,21 @@ QuizSession::Tick QuizSession::tick() {
     }
     remainingText_ = "Time Remaining - " + Countdown::twoDigits(secondsLeft_) + " second(s)    ";
     return tick;
+}
+
+bool QuizSession::resumeAt(int index, int16_t secondsLeft) {
+    if (current_ != nullptr || index < 1 || index > questionCount() || secondsLeft < 1 ||
+        secondsLeft > secondsPerQuestion_) {
+        return false;
+    }
+    currentIndex_ = index;
+    current_ = questions_[index - 1].get();
+    secondsLeft_ = secondsLeft;
+    return true;
+}
+
+std::vector<KeptQuestion> QuizSession::keptQuestions() const {
+    return keepQuestions(questions_, current_);
 }
 
 std::string QuizSession::getTotalResponse() {
