@@ -69,6 +69,7 @@ void ApplicationStart::openApplication() {
     main_->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     main_->showMaximized();
     main_->showStartPage();
+    main_->offerKeptAttempt();
 }
 
 void ApplicationStart::showNotices() {

@@ -66,6 +66,8 @@ class MDImain : public QMainWindow, public PromptOwner {
     void showGuardMenu(QPoint globalPos);
 
     void setExamLauncher(std::unique_ptr<ExamLauncher> launcher);
+    // An exam or quiz the last session left unfinished is offered to be resumed.
+    void offerKeptAttempt() { launcher_->offerKeptAttempt(); }
     // What ends the program once the closing picture has gone (by default the event loop ends).
     void setProgramEnd(std::function<void()> endProgram);
 

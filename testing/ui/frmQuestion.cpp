@@ -13,6 +13,7 @@
 #include "util/ui/HeaderStrip.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
+#include "testing/AttemptRestore.h"
 #include "testing/QuestionFactory.h"
 #include "questions/QuestionPicture.h"
 #include "simulation/clsSimulation.h"
@@ -112,6 +113,7 @@ void frmQuestion::connectControls() {
     connect(cmdMarkQuestion_, &ClickableLabel::clicked, this, &frmQuestion::cmdMarkQuestion_Click);
     connect(label2_, &ClickableLabel::clicked, this, &frmQuestion::cmdMarkQuestion_Click);
     connect(frame1_, &ChoicePanel::popUpClicked, this, &frmQuestion::cmdPopUp_Click);
+    connect(frame1_, &ChoicePanel::answerChanged, this, &frmQuestion::keepAttempt);
     connect(cmdImage_, &QPushButton::clicked, this, &frmQuestion::cmdImage_Click);
     connect(cmdExhibit_, &QPushButton::clicked, this, &frmQuestion::cmdExhibit_Click);
     connect(cmdReview_, &QPushButton::clicked, this, &frmQuestion::cmdReview_Click);
@@ -126,11 +128,42 @@ void frmQuestion::setTestEnvironment(pugi::xml_node myNode, std::string_view typ
     QuestionList questions = buildQuestionList(app_, myNode, QuestionMode{answers});
     frame1_->clear();
     session_ = std::make_unique<TestSession>(std::move(questions), type, myNode);
-    showCurrent();
+    attempt_.examType = type;
+    attempt_.caption = app_.strTestCaption;
+    attempt_.answers = answers;
+    attempt_.remarks = remarksOf(myNode);
     countdown_ = Countdown(TotalTime);
+    showCurrent();
+    startClock();
+    Timer1_Timer();
+}
+
+void frmQuestion::resumeTestEnvironment(const AttemptState& state, QuestionList questions) {
+    frame1_->clear();
+    pugi::xml_document remarks;
+    session_ = std::make_unique<TestSession>(std::move(questions), state.examType,
+                                             readRemarks(state.remarks, remarks));
+    session_->resumeAt(state.shown);
+    attempt_ = state;
+    countdown_ = Countdown::resumed(state.secondsLeft);
+    showCurrent();
+    startClock();
+    showClock();
+}
+
+void frmQuestion::startClock() {
     ticker_ = platform_.makeTicker();
     ticker_->start(kClockInterval, [this] { Timer1_Timer(); });
-    Timer1_Timer();
+}
+
+std::optional<AttemptState> frmQuestion::attemptState() {
+    if (!session_ || session_->finished() || session_->timeOver()) return std::nullopt;
+    AttemptState state = attempt_;
+    state.run = AttemptState::Run::Exam;
+    state.shown = session_->currentIndex();
+    state.secondsLeft = countdown_.secondsLeft();
+    state.questions = session_->keptQuestions();
+    return state;
 }
 
 std::string frmQuestion::questionImageName(std::string_view showPicture) {
@@ -152,9 +185,11 @@ std::optional<std::filesystem::path> frmQuestion::viewedPicture(const AppFolder&
 
 // Showing the current question --------------------------------------------------------------
 
+// Every move left a question with its answer, which is kept at once.
 void frmQuestion::showCurrent() {
     InitializeClass();
     showNavigationStates();
+    keepAttempt();
 }
 
 void frmQuestion::InitializeClass() {
@@ -257,11 +292,13 @@ void frmQuestion::cmdClear_Click() {
     if (!question) return;
     question->Reset();
     frame1_->refresh();
+    keepAttempt();
 }
 
 void frmQuestion::cmdMarkQuestion_Click() {
     session_->toggleMark();
     showMark();
+    keepAttempt();
 }
 
 void frmQuestion::cmdPopUp_Click() {
@@ -279,8 +316,11 @@ void frmQuestion::cmdPopUp_Click() {
         iReply = 1;
         if (!open) return;
     }
-    const ModalScope modal(*this);
-    openInteractiveWindow(app_, platform_, *this, *question);
+    {
+        const ModalScope modal(*this);
+        openInteractiveWindow(app_, platform_, *this, *question);
+    }
+    if (!unloaded()) keepAttempt();
 }
 
 void frmQuestion::cmdImage_Click() {
@@ -377,6 +417,7 @@ void frmQuestion::Timer1_Timer() {
             return;
         case Countdown::Tick::Counted:
             showClock();
+            if (countdown_.seconds() == 0) keepAttempt();
             return;
     }
 }

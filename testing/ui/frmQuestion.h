@@ -55,6 +55,10 @@ class frmQuestion : public RunnerWindow {
     void setTestEnvironment(pugi::xml_node myNode, std::string_view type, int16_t TotalTime,
                             AnswerSource answers);
 
+    // Takes up a kept exam where it stopped: its questions as restored, the question it showed and
+    // the time it had left.
+    void resumeTestEnvironment(const AttemptState& state, QuestionList questions);
+
     static constexpr std::string_view kMarkedPicture = "\\images\\productimages\\marked.bmp";
     static constexpr std::string_view kUnmarkedPicture = "\\images\\productimages\\unmarked.bmp";
     static constexpr std::string_view kNoImageMessage = "No Image for this Question";
@@ -84,6 +88,7 @@ class frmQuestion : public RunnerWindow {
     std::string finishRun() override { return session_->finish(); }
     QString reportTitle() const override;
     void stopRun() override;
+    std::optional<AttemptState> attemptState() override;
 
   private:
     QWidget* buildBar();
@@ -119,9 +124,12 @@ class frmQuestion : public RunnerWindow {
     void lvwReview_Choose(int questionNo);
 
     void Timer1_Timer();
+    void startClock();
     void showClock();
 
     std::unique_ptr<TestSession> session_;
+    // Which exam this is, kept with its questions and clock while it runs.
+    AttemptState attempt_;
     QuestionKind shownKind_ = QuestionKind::Unknown;
     Countdown countdown_{0};
     std::unique_ptr<Ticker> ticker_;

@@ -65,6 +65,7 @@ void frmQuiz::connectControls() {
     connect(cmdNext_, &QPushButton::clicked, this, &frmQuiz::cmdNext_Click);
     connect(cmdFinish_, &QPushButton::clicked, this, &frmQuiz::cmdFinish_Click);
     connect(cmdExhibit_, &QPushButton::clicked, this, &frmQuiz::cmdExhibit_Click);
+    connect(frame1_, &ChoicePanel::answerChanged, this, &frmQuiz::keepAttempt);
     connect(web_, &HtmlView::documentComplete, this, &frmQuiz::web_DocumentComplete);
 }
 
@@ -78,8 +79,38 @@ void frmQuiz::startQuiz() {
         return;
     }
     InitializeClass();
+    startCountdown();
+}
+
+void frmQuiz::resumeQuiz(const AttemptState& state, QuestionList questions) {
+    MyQuizTopic = state.examType;
+    MyQuizTime = state.secondsPerQuestion;
+    frame1_->clear();
+    session_ = std::make_unique<QuizSession>(std::move(questions), MyQuizTime);
+    if (!session_->resumeAt(state.shown, static_cast<int16_t>(state.secondsLeft))) {
+        session_->resumeAt(state.shown, MyQuizTime);
+    }
+    InitializeClass();
+    startCountdown();
+}
+
+void frmQuiz::startCountdown() {
     ticker_ = platform_.makeTicker();
     ticker_->start(kQuestionInterval, [this] { timQuestion_Timer(); });
+}
+
+std::optional<AttemptState> frmQuiz::attemptState() {
+    if (!session_ || session_->finished() || session_->over()) return std::nullopt;
+    AttemptState state;
+    state.run = AttemptState::Run::Quiz;
+    state.examType = MyQuizTopic;
+    state.caption = toStdString(windowTitle());
+    state.answers = AnswerSource::Items;
+    state.secondsPerQuestion = session_->secondsPerQuestion();
+    state.shown = session_->currentIndex();
+    state.secondsLeft = session_->secondsLeft();
+    state.questions = session_->keptQuestions();
+    return state;
 }
 
 void frmQuiz::InitializeClass() {
@@ -100,6 +131,8 @@ void frmQuiz::InitializeClass() {
     }
     if (QWidget* first = frame1_->firstControl()) first->setFocus();
     showShownOutcome(shown);
+    // The move left a question with its answer, which is kept at once.
+    keepAttempt();
 }
 
 void frmQuiz::web_DocumentComplete() {

@@ -69,6 +69,7 @@ class RecordingLauncher : public ExamLauncher {
     void startCustomizedTest() override { started_.push_back("Customized"); }
     void startQuiz() override { started_.push_back("Quiz"); }
     void startFinalTest() override { started_.push_back("Final"); }
+    void offerKeptAttempt() override { started_.push_back("Kept"); }
 
   private:
     std::vector<std::string>& started_;
