@@ -37,6 +37,7 @@ std::string AttemptState::text() const {
     root.append_attribute("Caption") = caption.c_str();
     root.append_attribute("Answers") =
         std::string(answers == AnswerSource::Items ? kItemsSource : kBankSource).c_str();
+    root.append_attribute("TimeAllowance") = std::string(allowanceText(allowance)).c_str();
     root.append_attribute("SecondsPerQuestion") = secondsPerQuestion;
     root.append_attribute("Shown") = shown;
     root.append_attribute("SecondsLeft") = secondsLeft;
@@ -69,6 +70,7 @@ std::optional<AttemptState> AttemptState::read(std::string_view text) {
     state.answers = std::string_view(root.attribute("Answers").value()) == kItemsSource
                         ? AnswerSource::Items
                         : AnswerSource::AnswerBank;
+    state.allowance = allowanceFrom(root.attribute("TimeAllowance").value());
     state.secondsPerQuestion = static_cast<int16_t>(root.attribute("SecondsPerQuestion").as_int());
     state.shown = root.attribute("Shown").as_int();
     state.secondsLeft = root.attribute("SecondsLeft").as_int();
@@ -87,6 +89,7 @@ std::string AttemptState::description() const {
     const std::string position =
         "question " + std::to_string(shown) + " of " + std::to_string(questions.size());
     if (run == Run::Quiz) return "Quiz (" + examType + "): " + position;
+    if (allowance == TimeAllowance::Untimed) return caption + ": " + position + ", untimed";
     return caption + ": " + position + ", " + clockText(secondsLeft) + " left";
 }
 

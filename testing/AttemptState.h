@@ -8,6 +8,7 @@
 
 #include "content/AnswerState.h"
 #include "questions/QuestionMode.h"
+#include "content/TimeAllowance.h"
 
 namespace quarnell {
 
@@ -34,9 +35,10 @@ struct AttemptState {
     // The assessment's outcome tests and feedback texts (an `assessment` element), which choose
     // the remarks of the result; empty for a quiz.
     std::string remarks;
-    int16_t secondsPerQuestion = 0;  // a quiz's
+    TimeAllowance allowance = TimeAllowance::Standard;
+    int16_t secondsPerQuestion = 0;  // a quiz's, before the allowance
     int shown = 1;                   // the question on show, 1..n
-    // An exam's whole clock; a quiz's seconds left on the question shown.
+    // An exam's whole clock (the allowance included); a quiz's seconds left on the question shown.
     int32_t secondsLeft = 0;
     std::vector<KeptQuestion> questions;
 

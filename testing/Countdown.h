@@ -12,6 +12,9 @@ class Countdown {
     // The allotted minutes split into hours and minutes. A negative time counts as none.
     explicit Countdown(int16_t totalMinutes);
 
+    // The clock of an untimed exam: it never runs out and says "Untimed".
+    static Countdown untimed();
+
     // A kept exam's clock, going on with the seconds it had left.
     static Countdown resumed(int32_t secondsLeft);
 
@@ -28,6 +31,7 @@ class Countdown {
     // part is below 5 (the hours part is not looked at).
     bool red() const { return red_; }
     bool timeOver() const { return timeOver_; }
+    bool isUntimed() const { return untimed_; }
 
     int16_t hours() const { return hours_; }
     int16_t minutes() const { return minutes_; }
@@ -43,6 +47,7 @@ class Countdown {
     int16_t seconds_ = 0;
     bool red_ = false;
     bool timeOver_ = false;
+    bool untimed_ = false;
 };
 
 }  // namespace quarnell

@@ -30,8 +30,17 @@ QuizSession::Move QuizSession::next() {
     return Move::Shown;
 }
 
+void QuizSession::setTimeAllowance(TimeAllowance allowance) {
+    document_.setTimeAllowance(allowance);
+    const std::optional<int16_t> seconds = allowedTime(secondsPerQuestion_, allowance);
+    untimed_ = !seconds;
+    if (seconds) secondsPerQuestion_ = *seconds;
+    if (untimed_) remainingText_ = "Time Remaining - Untimed";
+}
+
 QuizSession::Tick QuizSession::tick() {
     if (over_) return Tick::Stopped;
+    if (untimed_) return Tick::Counted;
     const int16_t wasLeft = secondsLeft_--;
     Tick tick = Tick::Counted;
     if (wasLeft == 1) {

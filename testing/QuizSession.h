@@ -34,6 +34,10 @@ class QuizSession {
     };
     Tick tick();
 
+    // The quiz runs with this time allowance, which its result records: the seconds per question
+    // grow by it, and an untimed quiz moves on only by Next.
+    void setTimeAllowance(TimeAllowance allowance);
+
     // A kept quiz goes on at question `index` (1..n) with the seconds it had left, instead of the
     // first next(); false for an index or time it cannot have had.
     bool resumeAt(int index, int16_t secondsLeft);
@@ -77,6 +81,7 @@ class QuizSession {
     clsQuestion* current_ = nullptr;
     bool over_ = false;
     bool finished_ = false;
+    bool untimed_ = false;
     std::string lastResult_;
 };
 

@@ -113,6 +113,9 @@ class TestSession {
     std::string finish();
     bool finished() const { return finished_; }
 
+    // The exam runs with this time allowance, which its result records.
+    void setTimeAllowance(TimeAllowance allowance) { document_.setTimeAllowance(allowance); }
+
     // A kept exam goes on: question `number` (1..n) becomes the one shown. Nothing is left, as no
     // question has been on show yet.
     void resumeAt(int number);

@@ -79,6 +79,7 @@ void ExamWindows::runQuiz(const std::string& objective, int16_t secondsPerQuesti
     auto* quiz = new frmQuiz(app_, platform_, &main_);
     quiz->MyQuizTopic = objective;
     quiz->MyQuizTime = secondsPerQuestion;
+    quiz->MyTimeAllowance = readTimeAllowance(platform_.settings);
     startRun(quiz, [quiz] { quiz->startQuiz(); });
 }
 
@@ -173,6 +174,7 @@ void ExamWindows::runExam(const ExamLaunch& launch, pugi::xml_node assessment, i
     app_.strTestCaption = launch.caption;
     auto* runner = new frmQuestion(app_, platform_, &main_);
     runner->Label4()->setText(toQString(launch.runnerLabel()));
+    runner->setTimeAllowance(readTimeAllowance(platform_.settings));
     startRun(runner, [runner, &launch, assessment, minutes] {
         runner->setTestEnvironment(assessment, launch.examType, minutes, launch.answers);
     });

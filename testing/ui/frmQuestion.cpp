@@ -132,7 +132,9 @@ void frmQuestion::setTestEnvironment(pugi::xml_node myNode, std::string_view typ
     attempt_.caption = app_.strTestCaption;
     attempt_.answers = answers;
     attempt_.remarks = remarksOf(myNode);
-    countdown_ = Countdown(TotalTime);
+    session_->setTimeAllowance(attempt_.allowance);
+    const std::optional<int16_t> allowed = allowedTime(TotalTime, attempt_.allowance);
+    countdown_ = allowed ? Countdown(*allowed) : Countdown::untimed();
     showCurrent();
     startClock();
     Timer1_Timer();
@@ -144,8 +146,10 @@ void frmQuestion::resumeTestEnvironment(const AttemptState& state, QuestionList 
     session_ = std::make_unique<TestSession>(std::move(questions), state.examType,
                                              readRemarks(state.remarks, remarks));
     session_->resumeAt(state.shown);
+    session_->setTimeAllowance(state.allowance);
     attempt_ = state;
-    countdown_ = Countdown::resumed(state.secondsLeft);
+    countdown_ = state.allowance == TimeAllowance::Untimed ? Countdown::untimed()
+                                                          : Countdown::resumed(state.secondsLeft);
     showCurrent();
     startClock();
     showClock();
@@ -417,13 +421,13 @@ void frmQuestion::Timer1_Timer() {
             return;
         case Countdown::Tick::Counted:
             showClock();
-            if (countdown_.seconds() == 0) keepAttempt();
+            if (!countdown_.isUntimed() && countdown_.seconds() == 0) keepAttempt();
             return;
     }
 }
 
 void frmQuestion::showClock() {
-    lblRemainingTime_->setText(toQString(countdown_.text()));
+    lblRemainingTime_->setText(toQString(clockStripText(attempt_.allowance, countdown_.text())));
     if (lblRemainingTime_->property("red").toBool() != countdown_.red()) {
         lblRemainingTime_->setProperty("red", countdown_.red());
         lblRemainingTime_->style()->unpolish(lblRemainingTime_);
@@ -439,7 +443,10 @@ void frmQuestion::cmdFinish_Click() {
     finishThroughDialog();
 }
 
-QString frmQuestion::reportTitle() const { return windowTitle() + QStringLiteral(" Report"); }
+QString frmQuestion::reportTitle() const {
+    return windowTitle() + toQString(allowanceSuffix(attempt_.allowance)) +
+           QStringLiteral(" Report");
+}
 
 // The exam is over: the clock stops, every question forgets its answer, the picture closes.
 void frmQuestion::stopRun() {

@@ -55,6 +55,9 @@ class frmQuestion : public RunnerWindow {
     void setTestEnvironment(pugi::xml_node myNode, std::string_view type, int16_t TotalTime,
                             AnswerSource answers);
 
+    // The time allowance the exam is taken with; before setTestEnvironment.
+    void setTimeAllowance(TimeAllowance allowance) { attempt_.allowance = allowance; }
+
     // Takes up a kept exam where it stopped: its questions as restored, the question it showed and
     // the time it had left.
     void resumeTestEnvironment(const AttemptState& state, QuestionList questions);

@@ -73,6 +73,7 @@ void frmQuiz::startQuiz() {
     QuestionList questions = setQuestions(app_, MyQuizTopic, QuestionMode{AnswerSource::Items});
     frame1_->clear();
     session_ = std::make_unique<QuizSession>(std::move(questions), MyQuizTime);
+    session_->setTimeAllowance(MyTimeAllowance);
     if (session_->next() == QuizSession::Move::QuizOver) {
         // A quiz without questions has nothing to show: it ends at once.
         quizOver();
@@ -85,10 +86,12 @@ void frmQuiz::startQuiz() {
 void frmQuiz::resumeQuiz(const AttemptState& state, QuestionList questions) {
     MyQuizTopic = state.examType;
     MyQuizTime = state.secondsPerQuestion;
+    MyTimeAllowance = state.allowance;
     frame1_->clear();
     session_ = std::make_unique<QuizSession>(std::move(questions), MyQuizTime);
+    session_->setTimeAllowance(MyTimeAllowance);
     if (!session_->resumeAt(state.shown, static_cast<int16_t>(state.secondsLeft))) {
-        session_->resumeAt(state.shown, MyQuizTime);
+        session_->resumeAt(state.shown, session_->secondsPerQuestion());
     }
     InitializeClass();
     startCountdown();
@@ -106,7 +109,8 @@ std::optional<AttemptState> frmQuiz::attemptState() {
     state.examType = MyQuizTopic;
     state.caption = toStdString(windowTitle());
     state.answers = AnswerSource::Items;
-    state.secondsPerQuestion = session_->secondsPerQuestion();
+    state.allowance = MyTimeAllowance;
+    state.secondsPerQuestion = MyQuizTime;
     state.shown = session_->currentIndex();
     state.secondsLeft = session_->secondsLeft();
     state.questions = session_->keptQuestions();
@@ -168,7 +172,8 @@ void frmQuiz::timQuestion_Timer() {
         case QuizSession::Tick::Counted:
             break;
     }
-    lblRemainingTime_->setText(toQString(session_->remainingText()));
+    lblRemainingTime_->setText(
+        toQString(clockStripText(MyTimeAllowance, session_->remainingText())));
 }
 
 // The quiz ran past its last question: it says so and can only be finished now.
@@ -176,6 +181,11 @@ void frmQuiz::quizOver() {
     if (ticker_) ticker_->stop();
     inform(app_.system.message("qc1"), PromptIcon::Information);
     cmdFinish_Click();
+}
+
+QString frmQuiz::reportTitle() const {
+    return QStringLiteral("Quiz") + toQString(allowanceSuffix(MyTimeAllowance)) +
+           QStringLiteral(" Report");
 }
 
 void frmQuiz::cmdFinish_Click() {

@@ -27,6 +27,7 @@ class frmQuiz : public RunnerWindow {
 
     std::string MyQuizTopic;  // the objective, or "All"
     int16_t MyQuizTime = 0;   // seconds per question
+    TimeAllowance MyTimeAllowance = TimeAllowance::Standard;  // stretches MyQuizTime
 
     // Makes the questions of MyQuizTopic, shows question 1 and starts its countdown. Throws
     // ContentError for a quiz item that cannot become a question, before anything starts.
@@ -44,7 +45,7 @@ class frmQuiz : public RunnerWindow {
     bool runFinished() const override { return session_->finished(); }
     bool runOver() const override { return session_->over(); }
     std::string finishRun() override { return session_->finish(); }
-    QString reportTitle() const override { return QStringLiteral("Quiz Report"); }
+    QString reportTitle() const override;
     void stopRun() override;
     std::optional<AttemptState> attemptState() override;
 

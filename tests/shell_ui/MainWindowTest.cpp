@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, OpensMaximisableWithTheProductTitleAndTheStartPageInFront
     EXPECT_EQ(menus, QStringList({"&File", "&Help"}));
     QStringList fileItems;
     for (QAction* entry : menu("mnuFile")->actions()) fileItems << entry->text();
-    EXPECT_EQ(fileItems, QStringList({"&Mock Exam", "&Report", "", "E&xit"}));
+    EXPECT_EQ(fileItems, QStringList({"&Mock Exam", "&Report", "Time &Allowance", "", "E&xit"}));
     QStringList examItems;
     for (QAction* entry : menu("mnuMockTest")->actions()) examItems << entry->text();
     EXPECT_EQ(examItems, QStringList({"&Trial", "&Diagnostic", "&Practice", "Customi&zed", "&Quiz",
