@@ -16,6 +16,10 @@
 #include "content/ContentError.h"
 #include "content/ReportStore.h"
 #include "content/TimeAllowance.h"
+#include "platform/ui/QtReportOutput.h"
+#include "reports/HistoryCsv.h"
+#include "reports/PerformanceHistory.h"
+#include "testing/ReportExport.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/frmReport.h"
@@ -43,6 +47,7 @@ MDImain::MDImain(AppState& app, Platform& platform, QWidget* parent)
       app_(app),
       platform_(platform),
       launcher_(std::make_unique<ExamWindows>(app, platform, *this)),
+      reportOutput_(std::make_unique<QtReportOutput>(this)),
       endProgram_([] { QCoreApplication::exit(0); }) {
     setObjectName(QStringLiteral("MDImain"));
     setWindowTitle(toQString(app.strAppTitle));
@@ -156,6 +161,8 @@ frmReport* MDImain::loadReportWindow() {
         showStartPage();
         dismissChild(report);
     });
+    connect(report, &frmReport::takeAwayRequested, this, &MDImain::takeReportAway);
+    connect(report, &frmReport::historyExportRequested, this, &MDImain::exportHistory);
     connect(report, &frmReport::reviewRequested, this,
             [this, report](const QString& resultDocument, int questionNo, bool caseStudyView) {
                 openAnswerReview(report, resultDocument, questionNo, caseStudyView);
@@ -397,6 +404,34 @@ bool MDImain::closeChildInFront() {
     // An exam that ended in its report leaves the report in front for the candidate to read.
     QWidget* inFront = children_->currentWidget();
     return inFront == child || inFront == startPage_;
+}
+
+void MDImain::takeReportAway(const QString& resultDocument, const QString& title, bool print) {
+    const std::string page = reportPage(app_, toStdString(resultDocument), toStdString(title));
+    if (print) {
+        reportOutput_->print(page);
+        return;
+    }
+    const std::optional<std::filesystem::path> file = reportOutput_->chooseFile(
+        "Export to PDF", toStdString(title) + ".pdf", "PDF files (*.pdf)");
+    if (file && !writePdfPage(page, *file)) {
+        platform_.messages.inform(cannotWriteMessage("the report", *file,
+                                                     std::make_error_code(std::errc::io_error)),
+                                  app_.strAppTitle, PromptIcon::Error);
+    }
+}
+
+void MDImain::exportHistory() {
+    PerformanceHistory history;
+    history.addStoredResults(app_.reports.loadReportStore(), app_.product.passing);
+    const std::optional<std::filesystem::path> file = reportOutput_->chooseFile(
+        "Export History", "Performance History.csv", "CSV files (*.csv)");
+    if (!file) return;
+    std::error_code why;
+    if (!writeTextFile(historyCsv(history.rows()), *file, why)) {
+        platform_.messages.inform(cannotWriteMessage("the performance history", *file, why),
+                                  app_.strAppTitle, PromptIcon::Error);
+    }
 }
 
 void MDImain::captionFollowsChild() {
