@@ -17,21 +17,23 @@ namespace quarnell {
 
 namespace {
 
-constexpr int kBarWidth = 400;
+constexpr int64_t kBarWidth = 400;
+// An objective's bar, narrow enough to leave its table's text columns room.
+constexpr int64_t kObjectiveBarWidth = 150;
 
 std::string html(std::string text) { return escapeXml(std::move(text)); }
 
-// A bar of `width` pixels out of kBarWidth in the colour given.
-std::string bar(int64_t width, std::string_view colour) {
-    const int64_t filled = std::clamp<int64_t>(width, 0, kBarWidth);
+// A bar `full` pixels wide, `width` of them filled in the colour given.
+std::string bar(int64_t width, std::string_view colour, int64_t full = kBarWidth) {
+    const int64_t filled = std::clamp<int64_t>(width, 0, full);
     std::string cells = "<table cellspacing='0' cellpadding='0' width='" +
-                        std::to_string(kBarWidth) + "'><tr>";
+                        std::to_string(full) + "'><tr>";
     if (filled > 0) {
         cells += "<td width='" + std::to_string(filled) + "' bgcolor='" + std::string(colour) +
                  "'>&nbsp;</td>";
     }
-    if (filled < kBarWidth) {
-        cells += "<td width='" + std::to_string(kBarWidth - filled) + "' bgcolor='#e6e9f0'>&nbsp;</td>";
+    if (filled < full) {
+        cells += "<td width='" + std::to_string(full - filled) + "' bgcolor='#e6e9f0'>&nbsp;</td>";
     }
     return cells + "</tr></table>";
 }
@@ -50,13 +52,17 @@ std::string summarySection(const ScoreSummary& summary) {
 
 std::string objectiveSection(const ObjectiveReport& objectives) {
     std::string page =
-        "<h2>Objective wise report</h2><table border='1' cellspacing='0' cellpadding='4'><tr>"
+        "<h2>Objective wise report</h2>"
+        "<table border='1' cellspacing='0' cellpadding='4' width='100%'><tr>"
         "<th>Objective</th><th>Your Score</th><th>Maximum Score</th><th>Percentage</th>"
         "<th>Result</th><th></th></tr>";
     for (const ObjectiveRow& row : objectives.rows()) {
         page += "<tr>";
         for (int column = 1; column <= 5; ++column) page += "<td>" + html(row.columnText(column)) + "</td>";
-        page += "<td>" + bar(row.percent * kBarWidth / 100 / 2, verdictColour(row.result)) + "</td></tr>";
+        page += "<td>" +
+                bar(row.percent * kObjectiveBarWidth / 100, verdictColour(row.result),
+                    kObjectiveBarWidth) +
+                "</td></tr>";
     }
     return page + "</table>";
 }

@@ -6,6 +6,7 @@
 #include "app/ui/MDImain.h"
 #include "launch_ui/ExamRoadFixture.h"
 #include "platform/ReportOutput.h"
+#include "support/RecordingScreenshots.h"
 #include "util/TextFile.h"
 
 namespace quarnell::test {
@@ -46,6 +47,13 @@ TEST_F(ExamRoadTest, TheReportGoesAwayAsPdfOrPrintedAndTheHistoryAsCsv) {
     const std::string pdf = readTextFile(folder.path("Practice Exam 2 Report.pdf"));
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_GT(pdf.size(), 2000u);
+    // With screenshots wanted, the exported file is kept beside them.
+    if (!screenshotFolder().isEmpty()) {
+        std::filesystem::copy_file(folder.path("Practice Exam 2 Report.pdf"),
+                                   std::filesystem::path(screenshotFolder().toStdString()) /
+                                       "report-export.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 
     click("cmdPrint");
     ASSERT_EQ(printed.size(), 1u);
