@@ -36,20 +36,6 @@ class ResumeRoadTest : public ExamRoadTest {
         clockBefore = text("lblRemainingTime");
     }
 
-    // The program ends without a word, as when it is killed, and starts again.
-    void restart() {
-        start.reset();
-        deleteClosedWindows();
-        app = std::make_unique<AppState>(folder.folder());
-        start = std::make_unique<ApplicationStart>(*app, platform.platform, [](int) {});
-        const size_t splash = platform.tickers.created();
-        ASSERT_TRUE(start->begin());
-        platform.tickers.fire(splash);
-        platform.tickers.fire(splash);
-        ASSERT_NE(start->mainWindow(), nullptr);
-        main().resize(1280, 800);
-    }
-
     // Resumed: the question it showed, every answer, the mark and the clock as they were.
     void expectResumedWhereItStopped(const QString& clock) {
         ASSERT_EQ(inFrontName(), "frmQuestion");
@@ -92,7 +78,7 @@ TEST_F(ResumeRoadTest, ClosingDuringAnExamOffersToKeepItAndTheNextStartResumesIt
     EXPECT_TRUE(storedTypes().empty());
 
     platform.messages.queueReply(kReplyYes);
-    restart();
+    restartProgram();
     ASSERT_FALSE(platform.messages.shown().empty());
     EXPECT_NE(platform.messages.shown().back().text.find(
                   "Practice Test 2: question 4 of 12, " +
@@ -108,7 +94,7 @@ TEST_F(ResumeRoadTest, AnExamInterruptedWithoutClosingIsOfferedBack) {
     answerPartOfPracticeExam2();
     EXPECT_EQ(clockBefore, "Time Remaining - 01:58:29      ");
     platform.messages.queueReply(kReplyYes);
-    restart();
+    restartProgram();
     expectResumedWhereItStopped("Time Remaining - 01:59:00      ");
 }
 
@@ -131,7 +117,7 @@ TEST_F(ResumeRoadTest, DiscardingAsksTwiceAndThenLeavesNothing) {
     answerPartOfPracticeExam2();
     platform.messages.queueReply(kReplyNo);
     platform.messages.queueReply(kReplyYes);
-    restart();
+    restartProgram();
     EXPECT_EQ(inFrontName(), "frmFirstScreen");
     EXPECT_FALSE(attemptKept());
 }
@@ -141,7 +127,7 @@ TEST_F(ResumeRoadTest, NoToDiscardingResumes) {
     answerPartOfPracticeExam2();
     platform.messages.queueReply(kReplyNo);
     platform.messages.queueReply(kReplyNo);
-    restart();
+    restartProgram();
     expectResumedWhereItStopped("Time Remaining - 01:59:00      ");
 }
 
