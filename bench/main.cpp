@@ -17,6 +17,7 @@
 #include "MemoryBench.h"
 #include "PictureWindowBench.h"
 #include "ReviewBench.h"
+#include "KeepBench.h"
 #include "SaveBench.h"
 #include "SimulatorBench.h"
 #include "StartupBench.h"
@@ -34,6 +35,8 @@ constexpr std::string_view kUsage =
     "                      folder DIR as built (the build folder above this program)\n"
     "  memory [N ...]      heap after loading against the bare parse (1000 10000 50000 items)\n"
     "  save [RESULTS]      saving a result into a store of RESULTS results (1000)\n"
+    "  keep [QUESTIONS]    keeping the state of an unfinished exam of QUESTIONS questions (100)\n"
+    "                      after an answer, against writing its bytes durably\n"
     "  customize [ITEMS]   opening the customized exam on ITEMS practice items (5000) and a\n"
     "                      report store of 1000 results, against parsing both once\n"
     "  paint               process start to start page painted, 10000 items, against a bare\n"
@@ -134,9 +137,10 @@ int run(const Arguments& arguments, const char* program) {
     std::vector<int> counts;
     if ((!all && command != "startup" && command != "memory" && command != "save" &&
          command != "paint" && command != "windows" && command != "simulator" &&
-         command != "review" && command != "customize") ||
+         command != "review" && command != "customize" && command != "keep") ||
         !toCounts(arguments.operands, counts) || (all && !counts.empty()) ||
-        ((command == "save" || command == "review" || command == "customize") &&
+        ((command == "save" || command == "review" || command == "customize" ||
+          command == "keep") &&
          counts.size() > 1)) {
         std::cerr << kUsage;
         return kUsageError;
@@ -151,6 +155,10 @@ int run(const Arguments& arguments, const char* program) {
     if (all || command == "memory") met = runMemoryBench(sizes, std::cout) && met;
     if (all || command == "save")
         met = runSaveBench(storedResults, arguments.rounds, std::cout) && met;
+    if (all || command == "keep") {
+        const int keptQuestions = command == "keep" && !counts.empty() ? counts.front() : 100;
+        met = runKeepBench(keptQuestions, arguments.rounds, std::cout) && met;
+    }
     if (all || command == "customize") {
         const int practiceItems = command == "customize" && !counts.empty() ? counts.front() : 5000;
         met = runCustomizeBench(practiceItems, 1000, arguments.rounds, std::cout) && met;

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <ctime>
 
 #include "content/StretchCodec.h"
 #include "util/FileLock.h"
@@ -149,32 +148,6 @@ std::optional<Rewrite> plannedRewrite(const fs::path& path, const OpenedFile& fi
     return checkedRewrite(file, result);
 }
 
-// "MainReport-damaged-20261213-051500.qdt"; a second one within the same second gets a number.
-fs::path asideName(const fs::path& path, std::string_view why) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string stem = path.stem().string() + "-" + std::string(why) + "-" + stamp;
-    fs::path aside = path.parent_path() / (stem + path.extension().string());
-    for (int number = 2; fileExists(aside); ++number) {
-        aside = path.parent_path() / (stem + "-" + std::to_string(number) +
-                                      path.extension().string());
-    }
-    return aside;
-}
-
-// Only under the store's lock.
-std::optional<fs::path> moveAside(const fs::path& path, std::string_view why) {
-    if (!fileExists(path)) return std::nullopt;
-    const fs::path aside = asideName(path, why);
-    std::error_code error;
-    fs::rename(path, aside, error);
-    if (error) return std::nullopt;
-    return aside;
-}
-
 }  // namespace
 
 std::string damagedStoreNotice(const fs::path& keptAs) {
@@ -218,7 +191,7 @@ SaveResult ReportStore::saveTestResult(std::string_view resultText) const {
     SaveResult saved{SaveOutcome::Saved, true, std::nullopt, {}};
     if (!rewrite) {
         // A damaged store is kept as it is, beside the new one that takes the result.
-        saved.damagedStoreKeptAs = moveAside(path, "damaged");
+        saved.damagedStoreKeptAs = moveFileAside(path, "damaged");
         if (!saved.damagedStoreKeptAs) return {SaveOutcome::NotSaved, false};
         rewrite = rebuilt(kEmptyStore, result.document_element());
     }
@@ -238,7 +211,7 @@ bool ReportStore::storeExists() const { return fileExists(folder_.resolve(kPath)
 std::optional<fs::path> ReportStore::setAside(std::string_view why) const {
     const FileLock lock(folder_.resolve(kLockPath));
     if (!lock.held()) return std::nullopt;
-    return moveAside(folder_.resolve(kPath), why);
+    return moveFileAside(folder_.resolve(kPath), why);
 }
 
 bool ReportStore::isTestAttempted(std::string_view ttype) const {

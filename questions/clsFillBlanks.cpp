@@ -76,6 +76,11 @@ void clsFillBlanks::EraseForm() {
     answerBox_.clear();
 }
 
+std::string clsFillBlanks::responseSoFar() {
+    if (!answerBox_.empty()) typedAnswer_ = trimSpaces(answerBox_);
+    return getXML();
+}
+
 std::string clsFillBlanks::getXML() {
     calculateResponse();
     return responseFragment("<Response>" + characterData(typedAnswer_) + "</Response>");

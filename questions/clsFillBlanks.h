@@ -22,6 +22,7 @@ class clsFillBlanks : public clsQuestion {
     Shown show() override;
     void EraseForm() override;
     std::string getXML() override;
+    std::string responseSoFar() override;
     void Reset() override;
 
     // The text the answer box holds while the question is shown; "" once it is left.

@@ -57,6 +57,8 @@ void clsMultipleChoice::EraseForm() {
     checked_.assign(item_.options.size(), false);
 }
 
+std::string clsMultipleChoice::responseSoFar() { return getXML(); }
+
 std::string clsMultipleChoice::getXML() { return responseFragment(scoreSelections()); }
 
 // Full marks when every correct answer is matched by a checked option and no more options are

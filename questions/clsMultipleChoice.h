@@ -22,6 +22,7 @@ class clsMultipleChoice : public clsQuestion {
     Shown show() override;
     void EraseForm() override;
     std::string getXML() override;
+    std::string responseSoFar() override;
     void Reset() override;
 
     const std::vector<ChoiceOption>& options() const { return item_.options; }

@@ -1,5 +1,7 @@
 #include "questions/clsQuestion.h"
 
+#include "util/MarkNumbers.h"
+#include "util/NodeXml.h"
 #include "util/XmlText.h"
 
 namespace quarnell {
@@ -16,6 +18,17 @@ void clsQuestion::setCurrentXml(std::string_view tempXML) {
 }
 
 void clsQuestion::EraseForm() { currentXML = getXML(); }
+
+void clsQuestion::restoreKept(std::string_view fragment, AnswerState verdict) {
+    currentXML = fragment;
+    pugi::xml_document kept;
+    kept.load_buffer(fragment.data(), fragment.size());
+    const pugi::xml_node answer = kept.child("Your_Answer");
+    maxMarks_ = wholeInt16(nodeText(answer.child("maxMarks"))).value_or(0);
+    myMarks_ = wholeInt16(nodeText(answer.child("myMarks"))).value_or(0);
+    isAttempted = answerStateFrom(nodeText(answer.child("isAttempted")));
+    isCorrect = verdict;
+}
 
 void clsQuestion::readItemAttributes(pugi::xml_node item) {
     level = item.attribute("level").value();

@@ -48,6 +48,14 @@ class clsQuestion {
     // Never scores.
     virtual std::string getFinalResponse() const;
 
+    // The fragment that leaving the question now would keep, taken while it may still be on
+    // show, which it stays; "" for a question neither answered in its own window nor left.
+    virtual std::string responseSoFar() { return currentXML; }
+
+    // A fragment kept from an unfinished run of the same exam: the question holds it as if it had
+    // been left with it, with its marks, its state and the verdict it was left with.
+    void restoreKept(std::string_view fragment, AnswerState verdict);
+
     int16_t getMaxMarks() const { return maxMarks_; }
     int16_t getMyMarks() const { return myMarks_; }
 

@@ -74,6 +74,11 @@ void clsSingleChoice::EraseForm() {
     selected_.reset();
 }
 
+std::string clsSingleChoice::responseSoFar() {
+    if (selected_) chosenAnswer_ = trimSpaces(item_.options[*selected_].ident);
+    return getXML();
+}
+
 std::string clsSingleChoice::getXML() {
     calculateResponse();
     return responseFragment("<Response>" + escapeXml(chosenAnswer_) + "</Response>");

@@ -72,6 +72,7 @@ class clsSingleChoice : public clsQuestion {
     Shown show() override;
     void EraseForm() override;
     std::string getXML() override;
+    std::string responseSoFar() override;
     void Reset() override;
 
     const std::vector<ChoiceOption>& options() const { return item_.options; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "content/TimeAllowance.h"
 #include "util/MarkNumbers.h"
 #include "util/NodeXml.h"
 #include "util/XmlText.h"
@@ -24,7 +25,8 @@ HistoryRow rowOf(pugi::xml_node result, int index, std::string key, FixedPercent
     const std::string_view maxMarks = overAll.attribute("maxMarks").value();
     return {std::move(key),
             index + 1,
-            replaceAll(result.attribute("Type").value(), "Test", "Exam"),
+            replaceAll(result.attribute("Type").value(), "Test", "Exam") +
+                allowanceSuffix(allowanceOfResult(result)),
             overAll.attribute("TotalQuestions").value(),
             overAll.attribute("TotalAttempted").value(),
             overAll.attribute("TotalCorrect").value(),

@@ -17,7 +17,7 @@ namespace quarnell {
 struct HistoryRow {
     std::string key;  // the number from 0, ";", then the result's XML text
     int reportNo = 0;
-    std::string examType;  // every "Test" of the type reads "Exam"
+    std::string examType;  // every "Test" of the type reads "Exam"; then any time allowance
     std::string totalQuestions;
     std::string attempted;
     std::string correct;

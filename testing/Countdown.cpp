@@ -14,8 +14,24 @@ Countdown::Countdown(int16_t totalMinutes) {
     hours_ = static_cast<int16_t>(minutes / 60);
 }
 
+Countdown Countdown::untimed() {
+    Countdown clock(0);
+    clock.untimed_ = true;
+    return clock;
+}
+
+Countdown Countdown::resumed(int32_t secondsLeft) {
+    Countdown clock(0);
+    const int32_t left = std::max<int32_t>(secondsLeft, 0);
+    clock.hours_ = static_cast<int16_t>(left / 3600);
+    clock.minutes_ = static_cast<int16_t>(left / 60 % 60);
+    clock.seconds_ = static_cast<int16_t>(left % 60);
+    return clock;
+}
+
 Countdown::Tick Countdown::tick() {
     if (timeOver_) return Tick::Stopped;
+    if (untimed_) return Tick::Counted;
     if (hours_ == 0 && minutes_ == 0 && seconds_ == 0) {
         timeOver_ = true;
         return Tick::TimeOver;
@@ -38,6 +54,7 @@ Countdown::Tick Countdown::tick() {
 }
 
 std::string Countdown::text() const {
+    if (untimed_) return "Time Remaining - Untimed      ";
     return "Time Remaining - " + twoDigits(hours_) + ":" + twoDigits(minutes_) + ":" +
            twoDigits(seconds_) + "      ";
 }

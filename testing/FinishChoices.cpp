@@ -10,6 +10,8 @@ Step stepFor(int16_t msgboxResp, bool timeOver) {
             return Step::SaveReport;
         case 2:
             return Step::Discard;
+        case kKeepIndex:
+            return timeOver ? Step::AskAgain : Step::KeepForLater;
         default:
             return timeOver ? Step::AskAgain : Step::GoOn;
     }

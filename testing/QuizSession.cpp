@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "testing/AttemptRestore.h"
 #include "testing/Countdown.h"
 
 namespace quarnell {
@@ -29,8 +30,17 @@ QuizSession::Move QuizSession::next() {
     return Move::Shown;
 }
 
+void QuizSession::setTimeAllowance(TimeAllowance allowance) {
+    document_.setTimeAllowance(allowance);
+    const std::optional<int16_t> seconds = allowedTime(secondsPerQuestion_, allowance);
+    untimed_ = !seconds;
+    if (seconds) secondsPerQuestion_ = *seconds;
+    if (untimed_) remainingText_ = "Time Remaining - Untimed";
+}
+
 QuizSession::Tick QuizSession::tick() {
     if (over_) return Tick::Stopped;
+    if (untimed_) return Tick::Counted;
     const int16_t wasLeft = secondsLeft_--;
     Tick tick = Tick::Counted;
     if (wasLeft == 1) {
@@ -39,6 +49,21 @@ QuizSession::Tick QuizSession::tick() {
     }
     remainingText_ = "Time Remaining - " + Countdown::twoDigits(secondsLeft_) + " second(s)    ";
     return tick;
+}
+
+bool QuizSession::resumeAt(int index, int16_t secondsLeft) {
+    if (current_ != nullptr || index < 1 || index > questionCount() || secondsLeft < 1 ||
+        secondsLeft > secondsPerQuestion_) {
+        return false;
+    }
+    currentIndex_ = index;
+    current_ = questions_[index - 1].get();
+    secondsLeft_ = secondsLeft;
+    return true;
+}
+
+std::vector<KeptQuestion> QuizSession::keptQuestions() const {
+    return keepQuestions(questions_, current_);
 }
 
 std::string QuizSession::getTotalResponse() {

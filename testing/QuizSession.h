@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "testing/AttemptState.h"
 #include "testing/FinishChoices.h"
 #include "testing/QuestionKind.h"
 #include "testing/ResultDocument.h"
@@ -32,6 +33,17 @@ class QuizSession {
         Stopped,   // the quiz is over; nothing changes
     };
     Tick tick();
+
+    // The quiz runs with this time allowance, which its result records: the seconds per question
+    // grow by it, and an untimed quiz moves on only by Next.
+    void setTimeAllowance(TimeAllowance allowance);
+
+    // A kept quiz goes on at question `index` (1..n) with the seconds it had left, instead of the
+    // first next(); false for an index or time it cannot have had.
+    bool resumeAt(int index, int16_t secondsLeft);
+    // Every question as the candidate left it so far, the one shown included.
+    std::vector<KeptQuestion> keptQuestions() const;
+    int16_t secondsPerQuestion() const { return secondsPerQuestion_; }
 
     // The countdown label: "Time Remaining:" until the first tick, then
     // "Time Remaining - SS second(s)" and four spaces.
@@ -69,6 +81,7 @@ class QuizSession {
     clsQuestion* current_ = nullptr;
     bool over_ = false;
     bool finished_ = false;
+    bool untimed_ = false;
     std::string lastResult_;
 };
 

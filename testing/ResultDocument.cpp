@@ -76,6 +76,10 @@ std::string ResultDocument::getRemarks(int16_t myMarks) const {
 
 std::string ResultDocument::build(const QuestionList& questions) const {
     std::string text = openingTag_;
+    if (allowance_ != TimeAllowance::Standard) {
+        text.insert(text.size() - 1, " TimeAllowance=\"" +
+                                         std::string(allowanceText(allowance_)) + "\"");
+    }
     int64_t maxMarks = 0;
     int64_t myMarks = 0;
     int attempted = 0;

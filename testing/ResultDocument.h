@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "testing/QuestionKind.h"
+#include "content/TimeAllowance.h"
 
 namespace quarnell {
 
@@ -20,6 +21,10 @@ class ResultDocument {
     static ResultDocument forTest(std::string_view responseType, pugi::xml_node assessment);
     // A quiz's document: the type " Quiz " and no remarks.
     static ResultDocument forQuiz();
+
+    // A run taken with extra time, or untimed, says so in its opening tag (`TimeAllowance`); a
+    // run on standard time writes none, as results always did.
+    void setTimeAllowance(TimeAllowance allowance) { allowance_ = allowance; }
 
     // The document of the questions as they stand; nothing is scored here (the runner leaves its
     // current question first). Sums of marks beyond 16 bits stop at the 16-bit limit.
@@ -45,6 +50,7 @@ class ResultDocument {
     std::string openingTag_;
     bool withRemarks_;
     std::vector<OutcomeTest> outcomeTests_;
+    TimeAllowance allowance_ = TimeAllowance::Standard;
 };
 
 }  // namespace quarnell

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "testing/AttemptRestore.h"
 #include "testing/QuestionFactory.h"
 #include "testing/ReviewColumns.h"
 
@@ -128,6 +129,16 @@ std::string TestSession::finish() {
     std::string result = getTotalResponse();
     finished_ = true;
     return result;
+}
+
+void TestSession::resumeAt(int number) {
+    if (number < 1 || number > questionCount()) return;
+    navigation_.goTo(number);
+    current_ = questions_[number - 1].get();
+}
+
+std::vector<KeptQuestion> TestSession::keptQuestions() const {
+    return keepQuestions(questions_, current_);
 }
 
 void TestSession::resetQuestions() {

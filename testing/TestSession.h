@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reports/ColumnSort.h"
+#include "testing/AttemptState.h"
 #include "testing/FinishChoices.h"
 #include "testing/QuestionKind.h"
 #include "testing/QuestionNavigation.h"
@@ -113,6 +114,15 @@ class TestSession {
     // Builds the result document and marks the test finished, so the window may close.
     std::string finish();
     bool finished() const { return finished_; }
+
+    // The exam runs with this time allowance, which its result records.
+    void setTimeAllowance(TimeAllowance allowance) { document_.setTimeAllowance(allowance); }
+
+    // A kept exam goes on: question `number` (1..n) becomes the one shown. Nothing is left, as no
+    // question has been on show yet.
+    void resumeAt(int number);
+    // Every question as the candidate left it so far, the one shown included.
+    std::vector<KeptQuestion> keptQuestions() const;
 
     // The window closes: every question forgets its answer and marks.
     void resetQuestions();

@@ -216,6 +216,34 @@ void removeStaleTemporaries(const fs::path& path) {
     }
 }
 
+namespace {
+
+fs::path asideName(const fs::path& path, std::string_view why) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string stem = path.stem().string() + "-" + std::string(why) + "-" + stamp;
+    fs::path aside = path.parent_path() / (stem + path.extension().string());
+    for (int number = 2; fileExists(aside); ++number) {
+        aside = path.parent_path() / (stem + "-" + std::to_string(number) +
+                                      path.extension().string());
+    }
+    return aside;
+}
+
+}  // namespace
+
+std::optional<fs::path> moveFileAside(const fs::path& path, std::string_view why) {
+    if (!fileExists(path)) return std::nullopt;
+    const fs::path aside = asideName(path, why);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) return std::nullopt;
+    return aside;
+}
+
 void deleteFileQuietly(const fs::path& path) {
     std::error_code ignored;
     fs::remove(path, ignored);

@@ -46,6 +46,13 @@ std::string cannotWriteMessage(std::string_view what, const std::filesystem::pat
 // temporary of a replacement under way would go too.
 void removeStaleTemporaries(const std::filesystem::path& path);
 
+// Moves the file aside under a dated name beside it that says why
+// ("MainReport-damaged-20261213-051500.qdt"; a second one within the same second gets a number).
+// The new path; none when there was no file or it could not be moved. Whoever else may write the
+// file must be kept out meanwhile (its lock).
+std::optional<std::filesystem::path> moveFileAside(const std::filesystem::path& path,
+                                                   std::string_view why);
+
 // Deletes the file; a missing, locked or read-only file is not an error.
 void deleteFileQuietly(const std::filesystem::path& path);
 

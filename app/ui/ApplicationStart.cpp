@@ -66,6 +66,7 @@ void ApplicationStart::openApplication() {
     main_->enableTestChoices();
     main_->showMaximisedOnScreen();
     main_->showStartPage();
+    main_->offerKeptAttempt();
 }
 
 void ApplicationStart::showNotices() {

@@ -15,6 +15,8 @@ class ExamLauncher {
     virtual void startCustomizedTest() = 0;
     virtual void startQuiz() = 0;
     virtual void startFinalTest() = 0;
+    // At start-up: an exam or quiz kept unfinished by the last session is offered to be resumed.
+    virtual void offerKeptAttempt() = 0;
 };
 
 }  // namespace quarnell

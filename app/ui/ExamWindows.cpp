@@ -8,12 +8,15 @@
 #include "content/ContentError.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/frmReport.h"
+#include "testing/AttemptRestore.h"
+#include "testing/AttemptStore.h"
 #include "testing/QuizSettings.h"
 #include "testing/ui/frmCustomize.h"
 #include "testing/ui/frmInstructions.h"
 #include "testing/ui/frmQuestion.h"
 #include "testing/ui/frmQuiz.h"
 #include "testing/ui/frmQuizSetting.h"
+#include "util/TextFile.h"
 #include "util/ui/ContentErrorBox.h"
 #include "testing/ui/AnswerBankReload.h"
 
@@ -76,7 +79,53 @@ void ExamWindows::runQuiz(const std::string& objective, int16_t secondsPerQuesti
     auto* quiz = new frmQuiz(app_, platform_, &main_);
     quiz->MyQuizTopic = objective;
     quiz->MyQuizTime = secondsPerQuestion;
+    quiz->MyTimeAllowance = readTimeAllowance(platform_.settings);
     startRun(quiz, [quiz] { quiz->startQuiz(); });
+}
+
+// Nothing is lost by a slip: discarding asks again, and only a second Yes discards.
+void ExamWindows::offerKeptAttempt() {
+    const AttemptStore store(app_.stateFolder);
+    const KeptAttempt kept = store.load();
+    if (kept.setAsideAs) {
+        platform_.messages.inform(AttemptStore::setAsideNotice(*kept.setAsideAs), app_.strAppTitle,
+                                  PromptIcon::Error);
+    }
+    if (!kept.state) return;
+    const std::string offer =
+        std::string(kResumeQuestion) + kept.state->description() + std::string(kResumeChoices);
+    const bool resumed = platform_.messages.ask(offer, app_.strAppTitle, PromptIcon::Question,
+                                                PromptDefault::Yes) == kReplyYes ||
+                         platform_.messages.ask(kDiscardQuestion, app_.strAppTitle,
+                                                PromptIcon::Question,
+                                                PromptDefault::No) != kReplyYes;
+    if (!resumed) {
+        store.remove();
+        return;
+    }
+    if (resume(*kept.state)) return;
+    const std::optional<std::filesystem::path> keptAs = moveFileAside(store.path(), "unusable");
+    platform_.messages.inform(std::string(kCannotResumeMessage) +
+                                  (keptAs ? keptAs->string() : store.path().string()),
+                              app_.strAppTitle, PromptIcon::Error);
+}
+
+bool ExamWindows::resume(const AttemptState& state) {
+    const bool quiz = state.run == AttemptState::Run::Quiz;
+    if (quiz ? !quizLoaded() : !reloadAnswerBank(app_, platform_)) return false;
+    std::optional<QuestionList> questions = restoreQuestions(app_, state);
+    if (!questions) return false;
+    app_.strTestType = state.examType;
+    app_.strTestCaption = state.caption;
+    if (quiz) {
+        auto* quizWindow = new frmQuiz(app_, platform_, &main_);
+        startRun(quizWindow, [&] { quizWindow->resumeQuiz(state, std::move(*questions)); });
+        return true;
+    }
+    auto* runner = new frmQuestion(app_, platform_, &main_);
+    runner->Label4()->setText(toQString(state.caption + "    "));
+    startRun(runner, [&] { runner->resumeTestEnvironment(state, std::move(*questions)); });
+    return true;
 }
 
 void ExamWindows::start(const ExamLaunch& launch) {
@@ -125,6 +174,7 @@ void ExamWindows::runExam(const ExamLaunch& launch, pugi::xml_node assessment, i
     app_.strTestCaption = launch.caption;
     auto* runner = new frmQuestion(app_, platform_, &main_);
     runner->Label4()->setText(toQString(launch.runnerLabel()));
+    runner->setTimeAllowance(readTimeAllowance(platform_.settings));
     startRun(runner, [runner, &launch, assessment, minutes] {
         runner->setTestEnvironment(assessment, launch.examType, minutes, launch.answers);
     });

@@ -11,6 +11,7 @@
 #include "app/ui/ExamLauncher.h"
 #include "content/AppState.h"
 #include "platform/Platform.h"
+#include "testing/AttemptState.h"
 #include "testing/ExamLaunch.h"
 
 namespace quarnell {
@@ -33,8 +34,19 @@ class ExamWindows : public ExamLauncher {
     void startCustomizedTest() override;
     void startQuiz() override;
     void startFinalTest() override;
+    void offerKeptAttempt() override;
 
     static constexpr std::string_view kNoQuizMessage = "No quiz is currently available.";
+    static constexpr std::string_view kResumeQuestion =
+        "An exam was left unfinished when the program last closed:\n\n";
+    static constexpr std::string_view kResumeChoices =
+        "\n\nYes - Resume it where it stopped, with the time it had left.\nNo - Discard it.";
+    static constexpr std::string_view kDiscardQuestion =
+        "Discard the unfinished exam? Its answers cannot be brought back.\n\nYes - Discard "
+        "it.\nNo - Resume it.";
+    static constexpr std::string_view kCannotResumeMessage =
+        "The unfinished exam cannot be resumed: some of its questions are no longer in the "
+        "question bank. It has been kept aside as\n";
 
   private:
     void start(const ExamLaunch& launch);
@@ -50,6 +62,8 @@ class ExamWindows : public ExamLauncher {
     void startRun(RunnerWindow* runner, const std::function<void()>& start);
     void connectRunner(RunnerWindow* runner);
     void showReport(const QString& resultDocument, const QString& reportTitle);
+    // Takes a kept run up again; false when its questions cannot be made again.
+    bool resume(const AttemptState& state);
 
     AppState& app_;
     Platform& platform_;

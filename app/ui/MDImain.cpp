@@ -1,6 +1,7 @@
 #include "app/ui/MDImain.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -15,6 +16,11 @@
 #include "app/ui/frmweb.h"
 #include "content/ContentError.h"
 #include "content/ReportStore.h"
+#include "content/TimeAllowance.h"
+#include "platform/ui/QtReportOutput.h"
+#include "reports/HistoryCsv.h"
+#include "reports/PerformanceHistory.h"
+#include "testing/ReportExport.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/frmReport.h"
@@ -47,6 +53,7 @@ MDImain::MDImain(AppState& app, Platform& platform, QWidget* parent)
       app_(app),
       platform_(platform),
       launcher_(std::make_unique<ExamWindows>(app, platform, *this)),
+      reportOutput_(std::make_unique<QtReportOutput>(this)),
       endProgram_([] { QCoreApplication::exit(0); }) {
     setObjectName(QStringLiteral("MDImain"));
     setWindowTitle(toQString(app.strAppTitle));
@@ -187,6 +194,8 @@ frmReport* MDImain::loadReportWindow() {
         showStartPage();
         dismissChild(report);
     });
+    connect(report, &frmReport::takeAwayRequested, this, &MDImain::takeReportAway);
+    connect(report, &frmReport::historyExportRequested, this, &MDImain::exportHistory);
     connect(report, &frmReport::reviewRequested, this,
             [this, report](const QString& resultDocument, int questionNo, bool caseStudyView) {
                 openAnswerReview(report, resultDocument, questionNo, caseStudyView);
@@ -287,9 +296,27 @@ void MDImain::buildMenus() {
         SettingsDialog dialog(platform_, this);
         dialog.exec();
     });
+    buildTimeAllowanceMenu(mnuFile_);
     mnuFile_->addSeparator()->setObjectName(QStringLiteral("sep1"));
     addItem(mnuFile_, "mnuExit", QStringLiteral("E&xit"), [this] { close(); });
     buildHelpMenu();
+}
+
+// The candidate's time allowance, one choice of five, kept in the settings for the exams to come.
+void MDImain::buildTimeAllowanceMenu(QMenu* fileMenu) {
+    QMenu* menu = addMenu(fileMenu, "mnuTimeAllowance", QStringLiteral("Time &Allowance"));
+    auto* choices = new QActionGroup(menu);
+    const TimeAllowance chosen = readTimeAllowance(platform_.settings);
+    for (size_t k = 0; k < kTimeAllowances.size(); ++k) {
+        const TimeAllowance allowance = kTimeAllowances[k];
+        QAction* item = addItem(menu, nullptr, toQString(allowanceText(allowance)), [this, allowance] {
+            writeTimeAllowance(platform_.settings, allowance);
+        });
+        item->setObjectName(QStringLiteral("mnuAllowance(%1)").arg(k));
+        item->setCheckable(true);
+        item->setChecked(allowance == chosen);
+        choices->addAction(item);
+    }
 }
 
 void MDImain::buildExamMenu(QMenu* fileMenu) {
@@ -441,6 +468,34 @@ bool MDImain::closeChildInFront() {
     // An exam that ended in its report leaves the report in front for the candidate to read.
     QWidget* inFront = children_->currentWidget();
     return inFront == child || inFront == startPage_;
+}
+
+void MDImain::takeReportAway(const QString& resultDocument, const QString& title, bool print) {
+    const std::string page = reportPage(app_, toStdString(resultDocument), toStdString(title));
+    if (print) {
+        reportOutput_->print(page);
+        return;
+    }
+    const std::optional<std::filesystem::path> file = reportOutput_->chooseFile(
+        "Export to PDF", toStdString(title) + ".pdf", "PDF files (*.pdf)");
+    if (file && !writePdfPage(page, *file)) {
+        platform_.messages.inform(cannotWriteMessage("the report", *file,
+                                                     std::make_error_code(std::errc::io_error)),
+                                  app_.strAppTitle, PromptIcon::Error);
+    }
+}
+
+void MDImain::exportHistory() {
+    PerformanceHistory history;
+    history.addStoredResults(app_.reports.loadReportStore(), app_.product.passing);
+    const std::optional<std::filesystem::path> file = reportOutput_->chooseFile(
+        "Export History", "Performance History.csv", "CSV files (*.csv)");
+    if (!file) return;
+    std::error_code why;
+    if (!writeTextFile(historyCsv(history.rows()), *file, why)) {
+        platform_.messages.inform(cannotWriteMessage("the performance history", *file, why),
+                                  app_.strAppTitle, PromptIcon::Error);
+    }
 }
 
 void MDImain::captionFollowsChild() {

@@ -11,6 +11,7 @@
 #include "app/ui/ExamLauncher.h"
 #include "content/AppState.h"
 #include "platform/Platform.h"
+#include "platform/ReportOutput.h"
 #include "util/ui/PromptOwner.h"
 
 class QAction;
@@ -70,6 +71,11 @@ class MDImain : public QMainWindow, public PromptOwner {
     void showGuardMenu(QPoint globalPos);
 
     void setExamLauncher(std::unique_ptr<ExamLauncher> launcher);
+    // Where exported reports and printed copies go (by default the desktop's dialogs).
+    void setReportOutput(std::unique_ptr<ReportOutput> output) { reportOutput_ = std::move(output); }
+
+    // An exam or quiz the last session left unfinished is offered to be resumed.
+    void offerKeptAttempt() { launcher_->offerKeptAttempt(); }
     // What ends the program once the closing picture has gone (by default the event loop ends).
     void setProgramEnd(std::function<void()> endProgram);
 
@@ -93,6 +99,7 @@ class MDImain : public QMainWindow, public PromptOwner {
     QMenu* addMenu(QMenu* parentMenu, const char* name, const QString& caption);
     void buildMenus();
     void buildExamMenu(QMenu* fileMenu);
+    void buildTimeAllowanceMenu(QMenu* fileMenu);
     void buildHelpMenu();
     void buildGuardMenu();
     void connectStartPage();
@@ -107,12 +114,17 @@ class MDImain : public QMainWindow, public PromptOwner {
     // The answer review of one question of the report's result, in front of the report.
     void openAnswerReview(frmReport* report, const QString& resultDocument, int questionNo,
                           bool caseStudyView);
+    // The report's page as a PDF file the candidate names, or printed.
+    void takeReportAway(const QString& resultDocument, const QString& title, bool print);
+    // The saved results as a CSV file the candidate names.
+    void exportHistory();
     void captionFollowsChild();
     bool closeChildInFront();
 
     AppState& app_;
     Platform& platform_;
     std::unique_ptr<ExamLauncher> launcher_;
+    std::unique_ptr<ReportOutput> reportOutput_;
     std::function<void()> endProgram_;
     QStackedWidget* children_;
     frmFirstScreen* startPage_;

@@ -147,10 +147,22 @@ QWidget* frmReport::buildButtonBar() {
     connect(cmdRemark_, &QPushButton::clicked, this, &frmReport::cmdRemark_Click);
     cmdOverAll_ = addButton(QStringLiteral("&Performance History"), "cmdOverAll");
     connect(cmdOverAll_, &QPushButton::clicked, this, &frmReport::cmdOverAll_Click);
+    QPushButton* cmdExportPdf = addButton(QStringLiteral("Export to P&DF"), "cmdExportPdf");
+    connect(cmdExportPdf, &QPushButton::clicked, this, [this] {
+        emit takeAwayRequested(toQString(report_.reportText()), label5_->text(), false);
+    });
+    QPushButton* cmdPrint = addButton(QStringLiteral("P&rint"), "cmdPrint");
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        emit takeAwayRequested(toQString(report_.reportText()), label5_->text(), true);
+    });
     examButtons_ = new QWidget(bar);
     auto* examRow = new QHBoxLayout(examButtons_);
     examRow->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* button : {command1_, cmdRemark_, cmdOverAll_}) examRow->addWidget(button);
+    for (QPushButton* button : {command1_, cmdRemark_, cmdOverAll_, cmdExportPdf, cmdPrint}) {
+        examRow->addWidget(button);
+    }
+    QPushButton* cmdExportCsv = addButton(QStringLiteral("Export History (&CSV)"), "cmdExportCsv");
+    connect(cmdExportCsv, &QPushButton::clicked, this, &frmReport::historyExportRequested);
 
     cmdSave_ = addButton(QStringLiteral("&Save"), "cmdSave");
     setReportRole(cmdSave_, ReportRole::PrimaryButton);
@@ -161,6 +173,7 @@ QWidget* frmReport::buildButtonBar() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(24, 10, 24, 10);
     row->addWidget(examButtons_);
+    row->addWidget(cmdExportCsv);
     row->addStretch();
     row->addWidget(cmdSave_);
     row->addWidget(cmdDone_);

@@ -67,6 +67,10 @@ class frmReport : public QWidget, public PromptOwner {
     // listed result document at that question (numbered within the case study when
     // caseStudyView).
     void reviewRequested(const QString& resultDocument, int questionNo, bool caseStudyView);
+    // "Export to P&DF" or "P&rint": the listed result document with the report's title.
+    void takeAwayRequested(const QString& resultDocument, const QString& title, bool print);
+    // "Export History (&CSV)": the saved results as a table.
+    void historyExportRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -326,6 +326,7 @@ void ChoicePanel::optionClicked(size_t k) {
     }
     // Read-only, the button the click toggled shows the saved answer again.
     refreshOptions();
+    if (!readOnly_) emit answerChanged();
 }
 
 // A click on a label acts on its option, as a click on the option itself would.
@@ -356,6 +357,7 @@ void ChoicePanel::txtYourAns_Change(const QString& text) {
     if (!fill_) return;
     if (!readOnly_) {
         fill_->typeAnswer(toStdString(text));
+        emit answerChanged();
         return;
     }
     // Whatever reached the box, it keeps the saved answer.

@@ -65,6 +65,8 @@ class ChoicePanel : public QGroupBox {
   signals:
     void popUpClicked();
     void correctAnswerClicked();
+    // The candidate changed the answer on the question (not in review).
+    void answerChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

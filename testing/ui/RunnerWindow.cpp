@@ -14,6 +14,7 @@
 #include "platform/ui/QtText.h"
 #include "questions/ItemReading.h"
 #include "questions/clsQuestion.h"
+#include "testing/AttemptStore.h"
 #include "testing/FinishChoices.h"
 #include "testing/ui/ChoicePanel.h"
 #include "testing/ui/InteractiveWindows.h"
@@ -112,6 +113,9 @@ void RunnerWindow::finishThroughDialog() {
             case finish_choices::Step::Discard:
                 finishAndDiscard();
                 return;
+            case finish_choices::Step::KeepForLater:
+                if (keepForLater()) return;
+                continue;
             case finish_choices::Step::AskAgain:
                 continue;
             case finish_choices::Step::GoOn:
@@ -129,6 +133,7 @@ void RunnerWindow::askFinish() {
     for (const std::string_view entry : finish_choices::kEntries) {
         dialog.cmbMsgBox()->addItem(toQString(entry));
     }
+    if (closing_ && !runOver()) dialog.cmbMsgBox()->addItem(toQString(finish_choices::kKeepEntry));
     dialog.cmbMsgBox()->setCurrentIndex(0);
     const ModalScope modal(*this);
     dialog.exec();
@@ -160,6 +165,28 @@ void RunnerWindow::finishAndDiscard() {
     emit startPageRequested();
 }
 
+bool RunnerWindow::keepForLater() {
+    const std::optional<AttemptState> state = attemptState();
+    std::string failure;
+    if (state && !AttemptStore(app_.stateFolder).write(*state, failure)) {
+        inform(failure, PromptIcon::Error);
+        return false;
+    }
+    kept_ = true;
+    unloadTest();
+    emit startPageRequested();
+    return true;
+}
+
+void RunnerWindow::keepAttempt() {
+    const std::optional<AttemptState> state = attemptState();
+    if (!state) return;
+    std::string failure;
+    if (AttemptStore(app_.stateFolder).write(*state, failure) || keepFailureTold_) return;
+    keepFailureTold_ = true;
+    inform(failure, PromptIcon::Error);
+}
+
 bool RunnerWindow::saveTestReport(std::string_view xml) {
     const SaveResult saved = ReportStore(app_.dataFolder).saveTestResult(xml);
     if (!saved.message().empty()) inform(saved.message(), PromptIcon::Error);
@@ -173,6 +200,7 @@ bool RunnerWindow::saveTestReport(std::string_view xml) {
 void RunnerWindow::unloadTest() {
     if (unloaded_) return;
     unloaded_ = true;
+    if (!kept_) AttemptStore(app_.stateFolder).remove();
     stopRun();
     closeFullQuestion();
     closeInteractiveWindows(*this);
@@ -185,8 +213,12 @@ void RunnerWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (!runFinished()) cmdFinish_Click();
     if (!runFinished()) {
+        closing_ = true;
+        cmdFinish_Click();
+        closing_ = false;
+    }
+    if (!runFinished() && !kept_) {
         event->ignore();
         return;
     }

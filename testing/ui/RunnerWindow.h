@@ -5,12 +5,14 @@
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "content/AppState.h"
 #include "platform/Platform.h"
 #include "questions/clsQuestion.h"
+#include "testing/AttemptState.h"
 #include "util/ui/PromptOwner.h"
 
 class QFrame;
@@ -109,7 +111,13 @@ class RunnerWindow : public QWidget, public PromptOwner {
     virtual QString reportTitle() const = 0;
     // The run is over: the clock stops and what the window showed goes.
     virtual void stopRun() = 0;
-    // The run is over: stopRun, the viewers close, the window hides and says testClosed.
+    // The run as it stands, to be taken up again after the program ended; nothing once it is over.
+    virtual std::optional<AttemptState> attemptState() = 0;
+    // Writes the run as it stands to the state folder: after every answer and every minute, so
+    // that closing the program, a crash or a power cut loses nothing. The first failure is told.
+    void keepAttempt();
+    // The run is over: stopRun, the viewers close, the window hides and says testClosed. A run
+    // not kept for later leaves nothing in the state folder.
     void unloadTest();
     bool unloaded() const { return unloaded_; }
 
@@ -136,11 +144,16 @@ class RunnerWindow : public QWidget, public PromptOwner {
     void finishAndSeeReport();
     void finishAndSaveReport();
     void finishAndDiscard();
+    // "Keep this exam to finish later": false, the failure told, when it could not be written.
+    bool keepForLater();
     // True when the result is in the store; a failure has been shown to the candidate.
     bool saveTestReport(std::string_view xml);
 
     QLabel* label4_;
     bool unloaded_ = false;
+    bool closing_ = false;  // the window is closing: the run may be kept for later
+    bool kept_ = false;
+    bool keepFailureTold_ = false;
     int modalDepth_ = 0;
     bool deleteWhenIdle_ = false;
     QPointer<frmQueOptbox> finishDialog_;

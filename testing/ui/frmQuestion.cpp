@@ -13,6 +13,8 @@
 
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
+#include "testing/AttemptRestore.h"
+#include "testing/QuestionFactory.h"
 #include "questions/QuestionPicture.h"
 #include "reports/ui/HeaderSortArrow.h"
 #include "simulation/clsSimulation.h"
@@ -118,6 +120,7 @@ void frmQuestion::connectControls() {
     connect(cmdMarkQuestion_, &ClickableLabel::clicked, this, &frmQuestion::cmdMarkQuestion_Click);
     connect(label2_, &ClickableLabel::clicked, this, &frmQuestion::cmdMarkQuestion_Click);
     connect(frame1_, &ChoicePanel::popUpClicked, this, &frmQuestion::cmdPopUp_Click);
+    connect(frame1_, &ChoicePanel::answerChanged, this, &frmQuestion::keepAttempt);
     connect(cmdImage_, &QPushButton::clicked, this, &frmQuestion::cmdImage_Click);
     connect(cmdExhibit_, &QPushButton::clicked, this, &frmQuestion::cmdExhibit_Click);
     connect(cmdReview_, &QPushButton::clicked, this, &frmQuestion::cmdReview_Click);
@@ -132,11 +135,46 @@ void frmQuestion::setTestEnvironment(pugi::xml_node myNode, std::string_view typ
     QuestionList questions = buildQuestionList(app_, myNode, QuestionMode{answers});
     frame1_->clear();
     session_ = std::make_unique<TestSession>(std::move(questions), type, myNode);
+    attempt_.examType = type;
+    attempt_.caption = app_.strTestCaption;
+    attempt_.answers = answers;
+    attempt_.remarks = remarksOf(myNode);
+    session_->setTimeAllowance(attempt_.allowance);
+    const std::optional<int16_t> allowed = allowedTime(TotalTime, attempt_.allowance);
+    countdown_ = allowed ? Countdown(*allowed) : Countdown::untimed();
     showCurrent();
-    countdown_ = Countdown(TotalTime);
+    startClock();
+    Timer1_Timer();
+}
+
+void frmQuestion::resumeTestEnvironment(const AttemptState& state, QuestionList questions) {
+    frame1_->clear();
+    pugi::xml_document remarks;
+    session_ = std::make_unique<TestSession>(std::move(questions), state.examType,
+                                             readRemarks(state.remarks, remarks));
+    session_->resumeAt(state.shown);
+    session_->setTimeAllowance(state.allowance);
+    attempt_ = state;
+    countdown_ = state.allowance == TimeAllowance::Untimed ? Countdown::untimed()
+                                                          : Countdown::resumed(state.secondsLeft);
+    showCurrent();
+    startClock();
+    showClock();
+}
+
+void frmQuestion::startClock() {
     ticker_ = platform_.makeTicker();
     ticker_->start(kClockInterval, [this] { Timer1_Timer(); });
-    Timer1_Timer();
+}
+
+std::optional<AttemptState> frmQuestion::attemptState() {
+    if (!session_ || session_->finished() || session_->timeOver()) return std::nullopt;
+    AttemptState state = attempt_;
+    state.run = AttemptState::Run::Exam;
+    state.shown = session_->currentIndex();
+    state.secondsLeft = countdown_.secondsLeft();
+    state.questions = session_->keptQuestions();
+    return state;
 }
 
 std::string frmQuestion::questionImageName(std::string_view showPicture) {
@@ -166,10 +204,12 @@ std::optional<std::filesystem::path> frmQuestion::followedPicture(const AppFolde
 
 // Showing the current question --------------------------------------------------------------
 
+// Every move left a question with its answer, which is kept at once.
 void frmQuestion::showCurrent() {
     InitializeClass();
     showNavigationStates();
     imageViewerFollows();
+    keepAttempt();
 }
 
 // An open picture shows the picture of the question now in front, or goes when it has none.
@@ -281,11 +321,13 @@ void frmQuestion::cmdClear_Click() {
     if (!question) return;
     question->Reset();
     frame1_->refresh();
+    keepAttempt();
 }
 
 void frmQuestion::cmdMarkQuestion_Click() {
     session_->toggleMark();
     showMark();
+    keepAttempt();
 }
 
 void frmQuestion::cmdPopUp_Click() {
@@ -303,8 +345,11 @@ void frmQuestion::cmdPopUp_Click() {
         iReply = 1;
         if (!open) return;
     }
-    const ModalScope modal(*this);
-    openInteractiveWindow(app_, platform_, *this, *question);
+    {
+        const ModalScope modal(*this);
+        openInteractiveWindow(app_, platform_, *this, *question);
+    }
+    if (!unloaded()) keepAttempt();
 }
 
 void frmQuestion::cmdImage_Click() {
@@ -402,12 +447,13 @@ void frmQuestion::Timer1_Timer() {
             return;
         case Countdown::Tick::Counted:
             showClock();
+            if (!countdown_.isUntimed() && countdown_.seconds() == 0) keepAttempt();
             return;
     }
 }
 
 void frmQuestion::showClock() {
-    lblRemainingTime_->setText(toQString(countdown_.text()));
+    lblRemainingTime_->setText(toQString(clockStripText(attempt_.allowance, countdown_.text())));
     if (lblRemainingTime_->property("red").toBool() != countdown_.red()) {
         lblRemainingTime_->setProperty("red", countdown_.red());
         lblRemainingTime_->style()->unpolish(lblRemainingTime_);
@@ -423,7 +469,10 @@ void frmQuestion::cmdFinish_Click() {
     finishThroughDialog();
 }
 
-QString frmQuestion::reportTitle() const { return windowTitle() + QStringLiteral(" Report"); }
+QString frmQuestion::reportTitle() const {
+    return windowTitle() + toQString(allowanceSuffix(attempt_.allowance)) +
+           QStringLiteral(" Report");
+}
 
 // The exam is over: the clock stops, every question forgets its answer, the picture closes.
 void frmQuestion::stopRun() {

@@ -55,6 +55,13 @@ class frmQuestion : public RunnerWindow {
     void setTestEnvironment(pugi::xml_node myNode, std::string_view type, int16_t TotalTime,
                             AnswerSource answers);
 
+    // The time allowance the exam is taken with; before setTestEnvironment.
+    void setTimeAllowance(TimeAllowance allowance) { attempt_.allowance = allowance; }
+
+    // Takes up a kept exam where it stopped: its questions as restored, the question it showed and
+    // the time it had left.
+    void resumeTestEnvironment(const AttemptState& state, QuestionList questions);
+
     static constexpr std::string_view kMarkedPicture = "\\images\\productimages\\marked.bmp";
     static constexpr std::string_view kUnmarkedPicture = "\\images\\productimages\\unmarked.bmp";
     static constexpr std::string_view kNoImageMessage = "No Image for this Question";
@@ -88,6 +95,7 @@ class frmQuestion : public RunnerWindow {
     std::string finishRun() override { return session_->finish(); }
     QString reportTitle() const override;
     void stopRun() override;
+    std::optional<AttemptState> attemptState() override;
 
   private:
     QWidget* buildBar();
@@ -124,9 +132,12 @@ class frmQuestion : public RunnerWindow {
     void lvwReview_Choose(int questionNo);
 
     void Timer1_Timer();
+    void startClock();
     void showClock();
 
     std::unique_ptr<TestSession> session_;
+    // Which exam this is, kept with its questions and clock while it runs.
+    AttemptState attempt_;
     QuestionKind shownKind_ = QuestionKind::Unknown;
     Countdown countdown_{0};
     std::unique_ptr<Ticker> ticker_;

@@ -67,6 +67,7 @@ void frmQuiz::connectControls() {
     connect(cmdNext_, &QPushButton::clicked, this, &frmQuiz::cmdNext_Click);
     connect(cmdFinish_, &QPushButton::clicked, this, &frmQuiz::cmdFinish_Click);
     connect(cmdExhibit_, &QPushButton::clicked, this, &frmQuiz::cmdExhibit_Click);
+    connect(frame1_, &ChoicePanel::answerChanged, this, &frmQuiz::keepAttempt);
     connect(web_, &HtmlView::documentComplete, this, &frmQuiz::web_DocumentComplete);
 }
 
@@ -74,14 +75,48 @@ void frmQuiz::startQuiz() {
     QuestionList questions = setQuestions(app_, MyQuizTopic, QuestionMode{AnswerSource::Items});
     frame1_->clear();
     session_ = std::make_unique<QuizSession>(std::move(questions), MyQuizTime);
+    session_->setTimeAllowance(MyTimeAllowance);
     if (session_->next() == QuizSession::Move::QuizOver) {
         // A quiz without questions has nothing to show: it ends at once.
         quizOver();
         return;
     }
     InitializeClass();
+    startCountdown();
+}
+
+void frmQuiz::resumeQuiz(const AttemptState& state, QuestionList questions) {
+    MyQuizTopic = state.examType;
+    MyQuizTime = state.secondsPerQuestion;
+    MyTimeAllowance = state.allowance;
+    frame1_->clear();
+    session_ = std::make_unique<QuizSession>(std::move(questions), MyQuizTime);
+    session_->setTimeAllowance(MyTimeAllowance);
+    if (!session_->resumeAt(state.shown, static_cast<int16_t>(state.secondsLeft))) {
+        session_->resumeAt(state.shown, session_->secondsPerQuestion());
+    }
+    InitializeClass();
+    startCountdown();
+}
+
+void frmQuiz::startCountdown() {
     ticker_ = platform_.makeTicker();
     ticker_->start(kQuestionInterval, [this] { timQuestion_Timer(); });
+}
+
+std::optional<AttemptState> frmQuiz::attemptState() {
+    if (!session_ || session_->finished() || session_->over()) return std::nullopt;
+    AttemptState state;
+    state.run = AttemptState::Run::Quiz;
+    state.examType = MyQuizTopic;
+    state.caption = toStdString(windowTitle());
+    state.answers = AnswerSource::Items;
+    state.allowance = MyTimeAllowance;
+    state.secondsPerQuestion = MyQuizTime;
+    state.shown = session_->currentIndex();
+    state.secondsLeft = session_->secondsLeft();
+    state.questions = session_->keptQuestions();
+    return state;
 }
 
 void frmQuiz::InitializeClass() {
@@ -100,6 +135,8 @@ void frmQuiz::InitializeClass() {
     setTabChain({{cmdFinish_}, fraShowQuestion_->keyboardControls(), {cmdNext_}});
     if (QWidget* first = frame1_->firstControl()) first->setFocus();
     showShownOutcome(shown);
+    // The move left a question with its answer, which is kept at once.
+    keepAttempt();
 }
 
 void frmQuiz::web_DocumentComplete() {
@@ -135,7 +172,8 @@ void frmQuiz::timQuestion_Timer() {
         case QuizSession::Tick::Counted:
             break;
     }
-    lblRemainingTime_->setText(toQString(session_->remainingText()));
+    lblRemainingTime_->setText(
+        toQString(clockStripText(MyTimeAllowance, session_->remainingText())));
 }
 
 // The quiz ran past its last question: it says so and can only be finished now.
@@ -143,6 +181,11 @@ void frmQuiz::quizOver() {
     if (ticker_) ticker_->stop();
     inform(app_.system.message("qc1"), PromptIcon::Information);
     cmdFinish_Click();
+}
+
+QString frmQuiz::reportTitle() const {
+    return QStringLiteral("Quiz") + toQString(allowanceSuffix(MyTimeAllowance)) +
+           QStringLiteral(" Report");
 }
 
 void frmQuiz::cmdFinish_Click() {

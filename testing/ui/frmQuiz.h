@@ -27,10 +27,14 @@ class frmQuiz : public RunnerWindow {
 
     std::string MyQuizTopic;  // the objective, or "All"
     int16_t MyQuizTime = 0;   // seconds per question
+    TimeAllowance MyTimeAllowance = TimeAllowance::Standard;  // stretches MyQuizTime
 
     // Makes the questions of MyQuizTopic, shows question 1 and starts its countdown. Throws
     // ContentError for a quiz item that cannot become a question, before anything starts.
     void startQuiz();
+    // Takes up a kept quiz where it stopped: its questions as restored, the question it showed and
+    // the seconds that question had left.
+    void resumeQuiz(const AttemptState& state, QuestionList questions);
     const clsQuestion* shownQuestion() const override {
         return session_ ? session_->current() : nullptr;
     }
@@ -41,8 +45,9 @@ class frmQuiz : public RunnerWindow {
     bool runFinished() const override { return session_->finished(); }
     bool runOver() const override { return session_->over(); }
     std::string finishRun() override { return session_->finish(); }
-    QString reportTitle() const override { return QStringLiteral("Quiz Report"); }
+    QString reportTitle() const override;
     void stopRun() override;
+    std::optional<AttemptState> attemptState() override;
 
   private:
     QWidget* buildNavigation();
@@ -53,6 +58,7 @@ class frmQuiz : public RunnerWindow {
     void cmdNext_Click();
     void cmdExhibit_Click();
     void timQuestion_Timer();
+    void startCountdown();
     void quizOver();
 
     std::unique_ptr<QuizSession> session_;

@@ -132,6 +132,19 @@ void ExamRoadTest::openApplication() {
     QCoreApplication::processEvents();
 }
 
+void ExamRoadTest::restartProgram() {
+    start.reset();
+    deleteClosedWindows();
+    app = std::make_unique<AppState>(folder.folder());
+    start = std::make_unique<ApplicationStart>(*app, platform.platform, [](int) {});
+    const size_t splash = platform.tickers.created();
+    ASSERT_TRUE(start->begin());
+    platform.tickers.fire(splash);
+    platform.tickers.fire(splash);
+    ASSERT_NE(start->mainWindow(), nullptr);
+    main().resize(1280, 800);
+}
+
 void ExamRoadTest::setTestTime(std::string_view minutes) const {
     std::string system =
         readTextFile(std::filesystem::path(QUARNELL_SAMPLE_DIR) / "Database" / "System.xml");

@@ -78,6 +78,8 @@ class ExamRoadTest : public ::testing::Test {
 
     // Runs start-up through the splash; the main window opens with the start page.
     void openApplication();
+    // The program ends without a word, as when it is killed, and starts again on the same folder.
+    void restartProgram();
     // Replaces the TestTime of the System file; before openApplication.
     void setTestTime(std::string_view minutes) const;
     // The answer bank's entry for `ident` becomes the one of `fromIdent`, so the bank and the item

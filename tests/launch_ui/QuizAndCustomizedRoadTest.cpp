@@ -67,6 +67,23 @@ TEST_F(ExamRoadTest, QuizFromTheStartPageRunsToItsReport) {
     EXPECT_EQ(hands.opened(), QStringList({"frmQuizSetting", "frmQueOptbox"}));
 }
 
+TEST_F(ExamRoadTest, AnInterruptedQuizComesBackAtItsQuestionWithItsAnswers) {
+    openApplication();
+    hands.then(chooseQuiz(0, QStringLiteral("20")));
+    choose(QStringLiteral("optQuiz"));
+    pressStart();
+    click(QStringLiteral("opt(0)"));
+    click(QStringLiteral("cmdNext"));
+    platform.messages.queueReply(kReplyYes);
+    restartProgram();
+    ASSERT_EQ(inFrontName(), "frmQuiz");
+    EXPECT_EQ(text("Label6"), "Question 2 of 4");
+    finishExam(kSeeReport);
+    ASSERT_EQ(inFrontName(), "frmReport");
+    EXPECT_EQ(column("lvwEach", 7).value(0), "1/1");
+    EXPECT_FALSE(folder.exists("UnfinishedExam.qdt"));
+}
+
 TEST_F(ExamRoadTest, QuizSavedFromTheMenuIsStoredAsAQuiz) {
     openApplication();
     hands.then(chooseQuiz(6, QStringLiteral("9")));  // "All"

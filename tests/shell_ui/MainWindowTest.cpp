@@ -69,6 +69,7 @@ class RecordingLauncher : public ExamLauncher {
     void startCustomizedTest() override { started_.push_back("Customized"); }
     void startQuiz() override { started_.push_back("Quiz"); }
     void startFinalTest() override { started_.push_back("Final"); }
+    void offerKeptAttempt() override { started_.push_back("Kept"); }
 
   private:
     std::vector<std::string>& started_;
@@ -125,7 +126,8 @@ TEST_F(MainWindowTest, OpensMaximisableWithTheProductTitleAndTheStartPageInFront
     EXPECT_EQ(menus, QStringList({"&File", "&Help"}));
     QStringList fileItems;
     for (QAction* entry : menu("mnuFile")->actions()) fileItems << entry->text();
-    EXPECT_EQ(fileItems, QStringList({"&Mock Exam", "&Report", "&Settings...", "", "E&xit"}));
+    EXPECT_EQ(fileItems, QStringList({"&Mock Exam", "&Report", "&Settings...", "Time &Allowance",
+                                      "", "E&xit"}));
     QStringList examItems;
     for (QAction* entry : menu("mnuMockTest")->actions()) examItems << entry->text();
     EXPECT_EQ(examItems, QStringList({"&Trial", "&Diagnostic", "&Practice", "Customi&zed", "&Quiz",

@@ -253,7 +253,7 @@ TEST(FinishChoicesTest, AnswerDecidesHowTheTestEnds) {
     const FinishCase cases[] = {
         {0, false, Step::SeeReport}, {1, false, Step::SaveReport}, {2, false, Step::Discard},
         {-1, false, Step::GoOn},     {-1, true, Step::AskAgain},   {0, true, Step::SeeReport},
-        {2, true, Step::Discard},
+        {2, true, Step::Discard},    {3, false, Step::KeepForLater}, {3, true, Step::AskAgain},
     };
     for (const FinishCase& c : cases) {
         EXPECT_EQ(finish_choices::stepFor(c.msgboxResp, c.timeOver), c.step)

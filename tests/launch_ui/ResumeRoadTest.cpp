@@ -1,0 +1,145 @@
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include "app/ui/MDImain.h"
+#include "launch_ui/ExamRoadFixture.h"
+#include "testing/AttemptStore.h"
+#include "testing/FinishChoices.h"
+#include "util/TextFile.h"
+
+namespace quarnell::test {
+namespace {
+
+// Practice Exam 2 of the test bank: 3201 single choice (A), 3202 multiple choice (A and B), 3203
+// single choice, 3204 fill in the blanks; twelve questions in all.
+class ResumeRoadTest : public ExamRoadTest {
+  protected:
+    bool attemptKept() const { return folder.exists("UnfinishedExam.qdt"); }
+
+    // Answers questions 1, 2 and 4 and marks 4, and lets a minute and a half pass.
+    void answerPartOfPracticeExam2() {
+        hands.then(acceptInstructions(true));
+        startPracticeFromStartPage(2);
+        ASSERT_EQ(inFrontName(), "frmQuestion");
+        click("opt(0)");
+        click("cmdNext");
+        click("Check1(0)");
+        click("Check1(1)");
+        click("cmdNext");
+        click("cmdNext");
+        type("txtYourAns", "show ip nat translations");
+        click("Label2");
+        for (int second = 0; second < 90; ++second) platform.tickers.fireLatest();
+        clockBefore = text("lblRemainingTime");
+    }
+
+    // Resumed: the question it showed, every answer, the mark and the clock as they were.
+    void expectResumedWhereItStopped(const QString& clock) {
+        ASSERT_EQ(inFrontName(), "frmQuestion");
+        EXPECT_EQ(text("Label6"), "Question 4 of 12");
+        EXPECT_EQ(inFront()->findChild<QLineEdit*>("txtYourAns")->text(),
+                  "show ip nat translations");
+        EXPECT_EQ(text("Label2"), "Unmark ");
+        EXPECT_EQ(text("lblRemainingTime"), clock);
+        EXPECT_EQ(app->strTestType, "Practice Test 2");
+        click("cmdBack");
+        click("cmdBack");
+        EXPECT_EQ(text("Label6"), "Question 2 of 12");
+        finishExam(kSeeReport);
+        deleteClosedWindows();
+        ASSERT_EQ(inFrontName(), "frmReport");
+        EXPECT_EQ(column("lvwEach", 7).mid(0, 4), (QStringList{"1/1", "1/1", "0/1", "1/1"}));
+        EXPECT_FALSE(attemptKept());
+    }
+
+    QString clockBefore;
+};
+
+TEST_F(ResumeRoadTest, ClosingDuringAnExamOffersToKeepItAndTheNextStartResumesIt) {
+    openApplication();
+    answerPartOfPracticeExam2();
+    QStringList entries;
+    hands.then([&entries](QDialog& dialog) {
+        auto* list = dialog.findChild<QComboBox*>(QStringLiteral("cmbMsgBox"));
+        for (int k = 0; k < list->count(); ++k) entries << list->itemText(k);
+        chooseFinish(finish_choices::kKeepIndex)(dialog);
+    });
+    hands.then(answerPrompt(kReplyNo));
+    main().close();
+    deleteClosedWindows();
+    EXPECT_EQ(entries, (QStringList{"Finish and See Report", "Finish and Save Report", "Finish",
+                                    "Keep this exam to finish later"}));
+    EXPECT_EQ(hands.waiting(), 0u);
+    EXPECT_EQ(inFrontName(), "frmFirstScreen");
+    EXPECT_TRUE(attemptKept());
+    EXPECT_TRUE(storedTypes().empty());
+
+    platform.messages.queueReply(kReplyYes);
+    restartProgram();
+    ASSERT_FALSE(platform.messages.shown().empty());
+    EXPECT_NE(platform.messages.shown().back().text.find(
+                  "Practice Test 2: question 4 of 12, " +
+                  clockBefore.mid(17, 8).toStdString() + " left"),
+              std::string::npos)
+        << platform.messages.shown().back().text;
+    expectResumedWhereItStopped(clockBefore);
+}
+
+// The clock is kept every minute: killed at 01:58:29, the exam comes back at 01:59:00.
+TEST_F(ResumeRoadTest, AnExamInterruptedWithoutClosingIsOfferedBack) {
+    openApplication();
+    answerPartOfPracticeExam2();
+    EXPECT_EQ(clockBefore, "Time Remaining - 01:58:29      ");
+    platform.messages.queueReply(kReplyYes);
+    restartProgram();
+    expectResumedWhereItStopped("Time Remaining - 01:59:00      ");
+}
+
+TEST_F(ResumeRoadTest, TheFinishButtonOffersNoKeepingAndFinishingLeavesNothing) {
+    openApplication();
+    answerPartOfPracticeExam2();
+    EXPECT_TRUE(attemptKept());
+    int entries = 0;
+    hands.then([&entries](QDialog& dialog) {
+        entries = dialog.findChild<QComboBox*>(QStringLiteral("cmbMsgBox"))->count();
+        chooseFinish(kJustFinish)(dialog);
+    });
+    click("cmdFinish");
+    EXPECT_EQ(entries, 3);
+    EXPECT_FALSE(attemptKept());
+}
+
+TEST_F(ResumeRoadTest, DiscardingAsksTwiceAndThenLeavesNothing) {
+    openApplication();
+    answerPartOfPracticeExam2();
+    platform.messages.queueReply(kReplyNo);
+    platform.messages.queueReply(kReplyYes);
+    restartProgram();
+    EXPECT_EQ(inFrontName(), "frmFirstScreen");
+    EXPECT_FALSE(attemptKept());
+}
+
+TEST_F(ResumeRoadTest, NoToDiscardingResumes) {
+    openApplication();
+    answerPartOfPracticeExam2();
+    platform.messages.queueReply(kReplyNo);
+    platform.messages.queueReply(kReplyNo);
+    restartProgram();
+    expectResumedWhereItStopped("Time Remaining - 01:59:00      ");
+}
+
+TEST_F(ResumeRoadTest, AStateFileThatDoesNotReadIsSetAsideAndTheProgramStarts) {
+    folder.writePlain("UnfinishedExam.qdt", "half a write");
+    openApplication();
+    EXPECT_EQ(inFrontName(), "frmFirstScreen");
+    ASSERT_EQ(platform.messages.shown().size(), 1u);
+    EXPECT_NE(platform.messages.shown()[0].text.find("UnfinishedExam-unreadable-"),
+              std::string::npos);
+    EXPECT_FALSE(attemptKept());
+}
+
+}  // namespace
+}  // namespace quarnell::test
