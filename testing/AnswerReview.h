@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "questions/QuestionMode.h"
 #include "testing/QuestionKind.h"
 #include "testing/QuestionNavigation.h"
 
@@ -29,6 +30,8 @@ class AnswerReview {
 
     // The `Type` of the result, without the blanks around it.
     const std::string& resultType() const { return resultType_; }
+    // The exam whose questions the result holds: the type without "Retake of ".
+    const std::string& examType() const { return examType_; }
     int questionCount() const { return navigation_.count(); }
     int currentIndex() const { return navigation_.currentIndex(); }
     // The question shown; nullptr when the bank no longer holds the question of that answer.
@@ -47,6 +50,9 @@ class AnswerReview {
 
     static constexpr std::string_view kQuizType = "Quiz";
     static constexpr std::string_view kTrialType = "Trial Test";
+    // Where the questions of this exam read their correct answers: the items for a quiz or the
+    // Trial exam, the answer bank for every other.
+    static AnswerSource answersOf(std::string_view examType);
 
   private:
     // The question of one saved answer, holding it; nullptr when the bank has none.
@@ -58,6 +64,7 @@ class AnswerReview {
 
     AppState& app_;
     std::string resultType_;
+    std::string examType_;
     QuestionList questions_;
     QuestionNavigation navigation_{0};
     int shownIndex_ = 0;

@@ -34,13 +34,13 @@ std::string ReviewRow::columnText(int column) const {
 }
 
 TestSession::TestSession(QuestionList questions, std::string_view responseType,
-                         pugi::xml_node assessment)
+                         pugi::xml_node assessment, const ResultKind& kind)
     : questions_(std::move(questions)),
-      document_(ResultDocument::forTest(responseType, assessment)),
+      document_(ResultDocument::forTest(responseType, assessment, kind)),
       navigation_(static_cast<int>(questions_.size())),
-      reviewSort_({{column::kMarked, column::kSortMark},
-                   {column::kAttempted, column::kSortAttempt}},
-                  column::kQuestionNo) {
+      reviewSort_(
+          {{column::kMarked, column::kSortMark}, {column::kAttempted, column::kSortAttempt}},
+          column::kQuestionNo) {
     next();
 }
 
@@ -99,7 +99,8 @@ ReviewCounts TestSession::reviewCounts() const {
     counts.total = questionCount();
     for (const auto& asked : questions_) {
         if (asked->isMarked) ++counts.marked;
-        if (asked->isAttempted != AnswerState::Unattempted && asked->isAttempted != AnswerState::None) {
+        if (asked->isAttempted != AnswerState::Unattempted &&
+            asked->isAttempted != AnswerState::None) {
             ++counts.attempted;
         }
     }

@@ -56,8 +56,10 @@ class TestSession {
         QuestionNavigation::kInvalidQuestionNumber;
 
     // Starts the exam on question 1. The assessment's outcome tests choose the remarks of the
-    // result; it is read now and need not outlive the session.
-    TestSession(QuestionList questions, std::string_view responseType, pugi::xml_node assessment);
+    // result; it is read now and need not outlive the session. The kind's marks go into the
+    // result after its type.
+    TestSession(QuestionList questions, std::string_view responseType, pugi::xml_node assessment,
+                const ResultKind& kind = {});
 
     int questionCount() const { return navigation_.count(); }
     // 1..n; 0 in an exam without questions.

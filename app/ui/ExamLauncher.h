@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "reports/RetakeSelection.h"
 
 namespace quarnell {
 
@@ -15,6 +18,8 @@ class ExamLauncher {
     virtual void startCustomizedTest() = 0;
     virtual void startQuiz() = 0;
     virtual void startFinalTest() = 0;
+    // An exam of the questions of a result (its document) that the choice picks.
+    virtual void startRetake(const std::string& resultDocument, RetakeChoice choice) = 0;
 };
 
 }  // namespace quarnell

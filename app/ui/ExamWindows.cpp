@@ -9,13 +9,14 @@
 #include "platform/ui/QtText.h"
 #include "reports/ui/frmReport.h"
 #include "testing/QuizSettings.h"
+#include "testing/RetakeExam.h"
+#include "testing/ui/AnswerBankReload.h"
 #include "testing/ui/frmCustomize.h"
 #include "testing/ui/frmInstructions.h"
 #include "testing/ui/frmQuestion.h"
 #include "testing/ui/frmQuiz.h"
 #include "testing/ui/frmQuizSetting.h"
 #include "util/ui/ContentErrorBox.h"
-#include "testing/ui/AnswerBankReload.h"
 
 namespace quarnell {
 
@@ -91,10 +92,42 @@ void ExamWindows::start(const ExamLaunch& launch) {
     }
     const std::optional<int16_t> minutes = launch.minutes(app_);
     if (!minutes) {
-        platform_.messages.inform(ExamLaunch::kNoTimeMessage, app_.strAppTitle, PromptIcon::Error);
+        refuseWithoutTime();
+        return;
+    }
+    runExam(launch, assessment, *minutes);
+}
+
+void ExamWindows::refuseWithoutTime() {
+    platform_.messages.inform(ExamLaunch::kNoTimeMessage, app_.strAppTitle, PromptIcon::Error);
+    main_.showStartPage();
+}
+
+// A retake asks nothing first: the candidate chose it on the report just read.
+void ExamWindows::startRetake(const std::string& resultDocument, RetakeChoice choice) {
+    std::optional<RetakeSelection> selection = RetakeSelection::from(resultDocument, choice);
+    if (!selection || selection->empty()) {
         main_.showStartPage();
         return;
     }
+    const RetakeExam retake(app_, std::move(*selection));
+    const std::optional<int16_t> minutes = retake.minutes();
+    if (!minutes) {
+        refuseWithoutTime();
+        return;
+    }
+    const ExamLaunch launch = retake.launch(*minutes);
+    if (launch.reloadsAnswerBank && !reloadAnswerBank(app_, platform_)) return;
+    if (retake.fromQuiz() && !quizLoaded()) {
+        main_.showStartPage();
+        return;
+    }
+    const pugi::xml_node assessment = retake.assessment(customExam_);
+    if (!assessment) {
+        main_.showStartPage();
+        return;
+    }
+    app_.strTestType = launch.examType;
     runExam(launch, assessment, *minutes);
 }
 
@@ -126,7 +159,8 @@ void ExamWindows::runExam(const ExamLaunch& launch, pugi::xml_node assessment, i
     auto* runner = new frmQuestion(app_, platform_, &main_);
     runner->Label4()->setText(toQString(launch.runnerLabel()));
     startRun(runner, [runner, &launch, assessment, minutes] {
-        runner->setTestEnvironment(assessment, launch.examType, minutes, launch.answers);
+        runner->setTestEnvironment(assessment, launch.examType, minutes, launch.answers,
+                                   launch.resultKind);
     });
 }
 

@@ -33,6 +33,7 @@ class ExamWindows : public ExamLauncher {
     void startCustomizedTest() override;
     void startQuiz() override;
     void startFinalTest() override;
+    void startRetake(const std::string& resultDocument, RetakeChoice choice) override;
 
     static constexpr std::string_view kNoQuizMessage = "No quiz is currently available.";
 
@@ -44,6 +45,8 @@ class ExamWindows : public ExamLauncher {
     bool instructionsAccepted(const ExamLaunch& launch);
     void runExam(const ExamLaunch& launch, pugi::xml_node assessment, int16_t minutes);
     bool quizLoaded();
+    // The System file's exam time is no whole number: the start page comes back with the message.
+    void refuseWithoutTime();
     void runQuiz(const std::string& objective, int16_t secondsPerQuestion);
     // Shows the window of a run that started; one that could not start (a content error) goes,
     // with its message, and the start page comes back.

@@ -17,12 +17,12 @@
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/frmReport.h"
-#include "testing/ui/frmResponse.h"
 #include "testing/ui/frmFirstScreen.h"
-#include "util/ui/frmQueMsgbox.h"
+#include "testing/ui/frmResponse.h"
 #include "util/TextFile.h"
 #include "util/ui/ContentErrorBox.h"
 #include "util/ui/ProgramIcon.h"
+#include "util/ui/frmQueMsgbox.h"
 
 namespace quarnell {
 
@@ -157,6 +157,10 @@ frmReport* MDImain::loadReportWindow() {
     connect(report, &frmReport::reviewRequested, this,
             [this, report](const QString& resultDocument, int questionNo, bool caseStudyView) {
                 openAnswerReview(report, resultDocument, questionNo, caseStudyView);
+            });
+    connect(report, &frmReport::retakeRequested, this,
+            [this](const QString& resultDocument, RetakeChoice choice) {
+                if (launcher_) launcher_->startRetake(toStdString(resultDocument), choice);
             });
     setTestMenus(false);
     return report;

@@ -7,18 +7,18 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include "util/ui/HeaderStrip.h"
 #include "content/ReportStore.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/AnswerIcons.h"
-#include "util/ui/CentredIconDelegate.h"
 #include "reports/ui/HistoryView.h"
 #include "reports/ui/ReportListView.h"
 #include "reports/ui/ReportStyle.h"
 #include "reports/ui/ScoreSummaryPanel.h"
 #include "reports/ui/frmRemark.h"
-#include "util/ui/frmQueMsgbox.h"
 #include "util/ui/CaptionWording.h"
+#include "util/ui/CentredIconDelegate.h"
+#include "util/ui/HeaderStrip.h"
+#include "util/ui/frmQueMsgbox.h"
 
 namespace quarnell {
 
@@ -140,10 +140,19 @@ QWidget* frmReport::buildButtonBar() {
     connect(cmdRemark_, &QPushButton::clicked, this, &frmReport::cmdRemark_Click);
     cmdOverAll_ = addButton(QStringLiteral("&Performance History"), "cmdOverAll");
     connect(cmdOverAll_, &QPushButton::clicked, this, &frmReport::cmdOverAll_Click);
+    cmdRetakeWrong_ = addButton(QStringLiteral("Retake &wrong and unanswered"), "cmdRetakeWrong");
+    connect(cmdRetakeWrong_, &QPushButton::clicked, this,
+            [this] { retake(RetakeChoice::WrongAndUnanswered); });
+    cmdRetakeMarked_ = addButton(QStringLiteral("Retake &marked"), "cmdRetakeMarked");
+    connect(cmdRetakeMarked_, &QPushButton::clicked, this,
+            [this] { retake(RetakeChoice::Marked); });
     examButtons_ = new QWidget(bar);
     auto* examRow = new QHBoxLayout(examButtons_);
     examRow->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* button : {command1_, cmdRemark_, cmdOverAll_}) examRow->addWidget(button);
+    for (QPushButton* button :
+         {command1_, cmdRemark_, cmdOverAll_, cmdRetakeWrong_, cmdRetakeMarked_}) {
+        examRow->addWidget(button);
+    }
 
     cmdSave_ = addButton(QStringLiteral("&Save"), "cmdSave");
     setReportRole(cmdSave_, ReportRole::PrimaryButton);
@@ -184,6 +193,7 @@ void frmReport::CurrentReport(std::string_view strXML, bool issaved) {
     showExamView();
     showScoreSummary();
     updateSaveButton();
+    updateRetakeButtons();
 }
 
 void frmReport::CaseStudyReport(std::string_view strXML, bool issaved) {
@@ -257,6 +267,24 @@ void frmReport::showHistoryView() {
 
 void frmReport::updateSaveButton() { cmdSave_->setEnabled(hasUnsavedReport()); }
 
+void frmReport::updateRetakeButtons() {
+    const auto offers = [this](RetakeChoice choice) {
+        if (!listed_) return false;
+        const std::optional<RetakeSelection> selection =
+            RetakeSelection::from(currentReportXML_, choice);
+        return selection && !selection->empty();
+    };
+    cmdRetakeWrong_->setEnabled(offers(RetakeChoice::WrongAndUnanswered));
+    cmdRetakeMarked_->setEnabled(offers(RetakeChoice::Marked));
+}
+
+// The report goes first, through its save question, so the retake takes its place.
+void frmReport::retake(RetakeChoice choice) {
+    const QString document = toQString(currentReportXML_);
+    if (!close()) return;
+    emit retakeRequested(document, choice);
+}
+
 bool frmReport::hasUnsavedReport() const { return listed_ && !alreadysaved; }
 
 bool frmReport::storeReport() {
@@ -265,8 +293,8 @@ bool frmReport::storeReport() {
         platform_.messages.inform(result.message(), app_.strAppTitle, PromptIcon::Error);
     }
     if (result.damagedStoreKeptAs) {
-        platform_.messages.inform(damagedStoreNotice(*result.damagedStoreKeptAs),
-                                  app_.strAppTitle, PromptIcon::Information);
+        platform_.messages.inform(damagedStoreNotice(*result.damagedStoreKeptAs), app_.strAppTitle,
+                                  PromptIcon::Information);
     }
     if (result.enableReportMenus) emit reportsChanged();
     const bool saved = result.outcome == SaveOutcome::Saved;

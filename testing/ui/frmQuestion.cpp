@@ -10,12 +10,11 @@
 #include <QTreeWidget>
 #include <utility>
 
-#include "util/ui/HeaderStrip.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
-#include "testing/QuestionFactory.h"
 #include "questions/QuestionPicture.h"
 #include "simulation/clsSimulation.h"
+#include "testing/QuestionFactory.h"
 #include "testing/ui/ChoicePanel.h"
 #include "testing/ui/InteractiveWindows.h"
 #include "testing/ui/QuestionCard.h"
@@ -27,6 +26,7 @@
 #include "util/TextFile.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ClickableLabel.h"
+#include "util/ui/HeaderStrip.h"
 
 namespace quarnell {
 
@@ -122,10 +122,11 @@ void frmQuestion::connectControls() {
 }
 
 void frmQuestion::setTestEnvironment(pugi::xml_node myNode, std::string_view type,
-                                     int16_t TotalTime, AnswerSource answers) {
+                                     int16_t TotalTime, AnswerSource answers,
+                                     const ResultKind& kind) {
     QuestionList questions = buildQuestionList(app_, myNode, QuestionMode{answers});
     frame1_->clear();
-    session_ = std::make_unique<TestSession>(std::move(questions), type, myNode);
+    session_ = std::make_unique<TestSession>(std::move(questions), type, myNode, kind);
     showCurrent();
     countdown_ = Countdown(TotalTime);
     ticker_ = platform_.makeTicker();
@@ -245,9 +246,8 @@ void frmQuestion::cmdBack_Click() {
 
 void frmQuestion::cmdGoTo_Click() {
     const auto outcome = session_->go(frame2_->typedNumber());
-    if (frame2_->settleGo(outcome, [this](std::string_view text) {
-            inform(text, PromptIcon::Information);
-        })) {
+    if (frame2_->settleGo(
+            outcome, [this](std::string_view text) { inform(text, PromptIcon::Information); })) {
         showCurrent();
     }
 }

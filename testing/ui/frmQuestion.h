@@ -49,11 +49,11 @@ class frmQuestion : public RunnerWindow {
 
     // Starts the exam: one question per `item` of the assessment, shown from question 1, with
     // TotalTime minutes on the clock, each scoring against the given answers; the type text heads
-    // the result document. Throws
+    // the result document, followed by the kind's marks. Throws
     // ContentError "qe5" for an item type without a question class, before anything starts.
     // With no time allotted the finish dialog comes at once.
     void setTestEnvironment(pugi::xml_node myNode, std::string_view type, int16_t TotalTime,
-                            AnswerSource answers);
+                            AnswerSource answers, const ResultKind& kind = {});
 
     static constexpr std::string_view kMarkedPicture = "\\images\\productimages\\marked.bmp";
     static constexpr std::string_view kUnmarkedPicture = "\\images\\productimages\\unmarked.bmp";
