@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/ResultKind.h"
 #include "util/MarkNumbers.h"
 #include "util/NodeXml.h"
 #include "util/XmlText.h"
@@ -21,14 +22,18 @@ HistoryRow rowOf(pugi::xml_node result, int index, std::string key, FixedPercent
     const pugi::xml_node overAll = result.child("OverAll");
     const std::string_view myMarks = overAll.attribute("myMarks").value();
     const std::string_view maxMarks = overAll.attribute("maxMarks").value();
+    const bool studied = ResultKind::of(result).studied;
+    std::string examType = replaceAll(result.attribute("Type").value(), "Test", "Exam");
+    if (studied) examType += HistoryRow::kStudiedSuffix;
     return {std::move(key),
             index + 1,
-            replaceAll(result.attribute("Type").value(), "Test", "Exam"),
+            std::move(examType),
             overAll.attribute("TotalQuestions").value(),
             overAll.attribute("TotalAttempted").value(),
             overAll.attribute("TotalCorrect").value(),
             std::string(myMarks) + "/" + std::string(maxMarks),
-            verdictOf(overAll, passing)};
+            studied ? std::nullopt : verdictOf(overAll, passing),
+            studied};
 }
 
 }  // namespace

@@ -67,6 +67,16 @@ TestSession::GoOutcome TestSession::go(std::string_view typed) {
     return outcome;
 }
 
+bool TestSession::check() {
+    if (!studyChecks_ || current_ == nullptr || checkedCurrent() != nullptr) return false;
+    studyChecks_->check(currentIndex(), *current_);
+    return true;
+}
+
+clsQuestion* TestSession::checkedCurrent() const {
+    return studyChecks_ ? studyChecks_->checked(currentIndex()) : nullptr;
+}
+
 void TestSession::toggleMark() {
     if (current_ != nullptr) current_->isMarked = !current_->isMarked;
 }

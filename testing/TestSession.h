@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "testing/QuestionKind.h"
 #include "testing/QuestionNavigation.h"
 #include "testing/ResultDocument.h"
+#include "testing/StudyChecks.h"
 
 namespace quarnell {
 
@@ -85,6 +87,15 @@ class TestSession {
         return QuestionNavigation::acceptsQuestionNumberKey(boxText, key);
     }
 
+    // Study mode: each question can be checked, and is shown as its review twin from then on.
+    void study(QuestionList twins) { studyChecks_.emplace(std::move(twins)); }
+    bool studying() const { return studyChecks_.has_value(); }
+    // Check: scores the current question and locks its answer. False outside study mode or
+    // when it was checked already.
+    bool check();
+    // The review twin of the current question once it was checked; nullptr otherwise.
+    clsQuestion* checkedCurrent() const;
+
     // The candidate's mark on the current question.
     void toggleMark();
     MarkDisplay markDisplay() const;
@@ -127,6 +138,7 @@ class TestSession {
     clsQuestion* current_ = nullptr;
     bool reviewShown_ = false;
     ColumnSort reviewSort_;
+    std::optional<StudyChecks> studyChecks_;
     bool timeOver_ = false;
     bool finished_ = false;
 };

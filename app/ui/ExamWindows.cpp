@@ -8,6 +8,7 @@
 #include "content/ContentError.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/frmReport.h"
+#include "testing/AttemptSettings.h"
 #include "testing/QuizSettings.h"
 #include "testing/RetakeExam.h"
 #include "testing/ui/AnswerBankReload.h"
@@ -154,13 +155,16 @@ bool ExamWindows::instructionsAccepted(const ExamLaunch& launch) {
 }
 
 void ExamWindows::runExam(const ExamLaunch& launch, pugi::xml_node assessment, int16_t minutes) {
-    // The runner takes its caption when it is made.
-    app_.strTestCaption = launch.caption;
+    ResultKind kind = launch.resultKind;
+    kind.studied = launch.studiable && AttemptSettings(platform_.settings).studyMode();
+    // The runner takes its caption when it is made; a studied exam says so, and so does its
+    // report.
+    app_.strTestCaption =
+        kind.studied ? launch.caption + std::string(kStudiedSuffix) : launch.caption;
     auto* runner = new frmQuestion(app_, platform_, &main_);
     runner->Label4()->setText(toQString(launch.runnerLabel()));
-    startRun(runner, [runner, &launch, assessment, minutes] {
-        runner->setTestEnvironment(assessment, launch.examType, minutes, launch.answers,
-                                   launch.resultKind);
+    startRun(runner, [runner, &launch, assessment, minutes, kind] {
+        runner->setTestEnvironment(assessment, launch.examType, minutes, launch.answers, kind);
     });
 }
 

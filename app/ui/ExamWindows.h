@@ -36,6 +36,7 @@ class ExamWindows : public ExamLauncher {
     void startRetake(const std::string& resultDocument, RetakeChoice choice) override;
 
     static constexpr std::string_view kNoQuizMessage = "No quiz is currently available.";
+    static constexpr std::string_view kStudiedSuffix = " (studied)";
 
   private:
     void start(const ExamLaunch& launch);

@@ -23,11 +23,15 @@ enum HistoryColumn {
     kRemarks
 };
 
+QString remarkOf(const HistoryRow& row) {
+    if (row.studied) return toQString(HistoryRow::kStudiedRemark);
+    return row.verdict ? toQString(wordOf(*row.verdict)) : QString();
+}
+
 void addRowOf(ReportListView& list, const HistoryRow& row, int index) {
     QTreeWidgetItem* item = list.addRow(
         {QString::number(row.reportNo), toQString(row.examType), toQString(row.totalQuestions),
-         toQString(row.attempted), toQString(row.correct), toQString(row.marks),
-         row.verdict ? toQString(wordOf(*row.verdict)) : QString()});
+         toQString(row.attempted), toQString(row.correct), toQString(row.marks), remarkOf(row)});
     item->setData(kReportNo, Qt::UserRole, index);
     if (row.verdict) {
         item->setForeground(kRemarks, QColor::fromRgb(static_cast<QRgb>(colourOf(*row.verdict))));

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -12,12 +13,13 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-#include "util/ui/HeaderStrip.h"
 #include "platform/ui/QtText.h"
+#include "testing/AttemptSettings.h"
+#include "testing/ui/AnswerBankReload.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ClickableLabel.h"
+#include "util/ui/HeaderStrip.h"
 #include "util/ui/ShellStyle.h"
-#include "testing/ui/AnswerBankReload.h"
 
 namespace quarnell {
 
@@ -265,6 +267,7 @@ QWidget* frmFirstScreen::buildDetails() {
     connect(cmdStart_, &QPushButton::clicked, this, &frmFirstScreen::cmdStart_Click);
     auto* startRow = new QHBoxLayout;
     startRow->addStretch();
+    startRow->addWidget(buildStudyChoice(pane));
     startRow->addWidget(cmdStart_);
 
     auto* details = new QVBoxLayout(pane);
@@ -358,7 +361,22 @@ QFrame* frmFirstScreen::buildPracticeChoices() {
     return fraPracticeTest_;
 }
 
+QCheckBox* frmFirstScreen::buildStudyChoice(QWidget* parent) {
+    chkStudy_ = new QCheckBox(QStringLiteral("Stud&y mode"), parent);
+    chkStudy_->setObjectName(QStringLiteral("chkStudy"));
+    chkStudy_->setToolTip(
+        QStringLiteral("No clock; Check shows at once whether an answer is right, with the "
+                       "correct answer and the explanation."));
+    chkStudy_->setChecked(AttemptSettings(platform_.settings).studyMode());
+    chkStudy_->setEnabled(false);
+    connect(chkStudy_, &QCheckBox::toggled, this,
+            [this](bool on) { AttemptSettings(platform_.settings).setStudyMode(on); });
+    return chkStudy_;
+}
+
 void frmFirstScreen::chooseKind(QRadioButton* option, const QString& description) {
+    chkStudy_->setEnabled(option == optDiagnostic_ || option == optPractice_ ||
+                          option == optCustomized_);
     kindTitle_->setText(option->text());
     kindTitle_->show();
     lblTestwise_->setText(description);

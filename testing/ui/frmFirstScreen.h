@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -60,6 +61,9 @@ class frmFirstScreen : public QWidget {
                           const QString& description);
     QFrame* buildPracticeChoices();
     void chooseKind(QRadioButton* option, const QString& description);
+    // "Study mode" beside Start, remembered in the settings; offered for the kinds that can be
+    // studied.
+    QCheckBox* buildStudyChoice(QWidget* parent);
     void cmdStart_Click();
     void openPage(std::string_view page);
 
@@ -78,6 +82,7 @@ class frmFirstScreen : public QWidget {
     QLabel* kindTitle_;
     QLabel* lblTestwise_;
     QPushButton* cmdStart_;
+    QCheckBox* chkStudy_;
     ClickableLabel* label6_;
     ClickableLabel* label7_;
 };

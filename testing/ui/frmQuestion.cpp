@@ -21,6 +21,7 @@
 #include "testing/ui/QuestionNavigationBar.h"
 #include "testing/ui/QuestionWindowStyle.h"
 #include "testing/ui/ReviewList.h"
+#include "testing/ui/frmExhibit.h"
 #include "testing/ui/frmImage2.h"
 #include "util/CaptionRule.h"
 #include "util/TextFile.h"
@@ -72,7 +73,9 @@ QWidget* frmQuestion::buildBar() {
     label2_ = new ClickableLabel(QStringLiteral("Mark "), this);
     label2_->setObjectName(QStringLiteral("Label2"));
     cmdReview_ = questionWindowButton(kReviewCaption, "cmdReview", this);
-    return buildBarWith({cmdMarkQuestion_, label2_, cmdReview_});
+    cmdCheck_ = questionWindowButton(QStringLiteral("&Check"), "cmdCheck", this);
+    cmdCheck_->hide();
+    return buildBarWith({cmdCheck_, cmdMarkQuestion_, label2_, cmdReview_});
 }
 
 QWidget* frmQuestion::buildQuestionArea() {
@@ -111,7 +114,10 @@ void frmQuestion::connectControls() {
     connect(cmdClear_, &QPushButton::clicked, this, &frmQuestion::cmdClear_Click);
     connect(cmdMarkQuestion_, &ClickableLabel::clicked, this, &frmQuestion::cmdMarkQuestion_Click);
     connect(label2_, &ClickableLabel::clicked, this, &frmQuestion::cmdMarkQuestion_Click);
+    connect(cmdCheck_, &QPushButton::clicked, this, &frmQuestion::cmdCheck_Click);
     connect(frame1_, &ChoicePanel::popUpClicked, this, &frmQuestion::cmdPopUp_Click);
+    connect(frame1_, &ChoicePanel::correctAnswerClicked, this,
+            &frmQuestion::cmdCorrectAnswer_Click);
     connect(cmdImage_, &QPushButton::clicked, this, &frmQuestion::cmdImage_Click);
     connect(cmdExhibit_, &QPushButton::clicked, this, &frmQuestion::cmdExhibit_Click);
     connect(cmdReview_, &QPushButton::clicked, this, &frmQuestion::cmdReview_Click);
@@ -127,8 +133,17 @@ void frmQuestion::setTestEnvironment(pugi::xml_node myNode, std::string_view typ
     QuestionList questions = buildQuestionList(app_, myNode, QuestionMode{answers});
     frame1_->clear();
     session_ = std::make_unique<TestSession>(std::move(questions), type, myNode, kind);
+    if (kind.studied) {
+        session_->study(buildQuestionList(app_, myNode, QuestionMode{answers, true}));
+        cmdCheck_->show();
+        lblRemainingTime_->setText(toQString(kStudyClockText));
+    }
     showCurrent();
-    countdown_ = Countdown(TotalTime);
+    if (!kind.studied) startClock(TotalTime);
+}
+
+void frmQuestion::startClock(int16_t minutes) {
+    countdown_ = Countdown(minutes);
     ticker_ = platform_.makeTicker();
     ticker_->start(kClockInterval, [this] { Timer1_Timer(); });
     Timer1_Timer();
@@ -165,7 +180,13 @@ void frmQuestion::InitializeClass() {
     fraShowQuestion_->setAccessibleName(number);
     label6_->setText(number);
     shownKind_ = kindOf(*question);
-    paintAnswerPart(*question);
+    if (clsQuestion* twin = session_->checkedCurrent()) {
+        paintChecked(*twin);
+    } else {
+        frame1_->setReadOnly(false);
+        paintAnswerPart(*question);
+    }
+    cmdCheck_->setEnabled(session_->checkedCurrent() == nullptr);
     cmdClear_->setEnabled(resetAllowed_);
     web_->navigate(kBlankPage);
     showMark();
@@ -197,6 +218,12 @@ void frmQuestion::paintAnswerPart(clsQuestion& question) {
     }
     resetAllowed_ = true;
     showShownOutcome(frame1_->showChoices(question));
+}
+
+void frmQuestion::paintChecked(clsQuestion& twin) {
+    resetAllowed_ = false;
+    frame1_->setReadOnly(true);
+    showShownOutcome(frame1_->showReviewed(twin));
 }
 
 // The interactive kinds answer in their own window; the runner shows the text and the button.
@@ -231,7 +258,12 @@ void frmQuestion::setTabOrder() {
 void frmQuestion::web_DocumentComplete() {
     questionCard_->clearViewerStates();
     const clsQuestion* question = shownQuestion();
-    if (question) showQuestionText(*question);
+    if (!question) return;
+    showQuestionText(*question);
+    // A checked question shows its explanation under it, as the answer review does.
+    if (const clsQuestion* twin = session_->checkedCurrent(); twin && !twin->myQuestion().empty()) {
+        web_->setBodyHtml(frmExhibit::questionPage(twin->myQuestion(), twin->myExplanation));
+    }
 }
 
 // What the candidate does on the question -----------------------------------------------------
@@ -264,9 +296,18 @@ void frmQuestion::cmdMarkQuestion_Click() {
     showMark();
 }
 
+void frmQuestion::cmdCheck_Click() {
+    if (session_->check()) showCurrent();
+}
+
 void frmQuestion::cmdPopUp_Click() {
     clsQuestion* question = session_->current();
     if (!question) return;
+    if (clsQuestion* twin = session_->checkedCurrent()) {
+        const ModalScope modal(*this);
+        openInteractiveWindow(app_, platform_, *this, *twin);
+        return;
+    }
     if (shownKind_ == QuestionKind::Simulation) {
         // A saved answer is only reopened when the candidate means to change it.
         iReply = kReplyYes;
@@ -281,6 +322,13 @@ void frmQuestion::cmdPopUp_Click() {
     }
     const ModalScope modal(*this);
     openInteractiveWindow(app_, platform_, *this, *question);
+}
+
+void frmQuestion::cmdCorrectAnswer_Click() {
+    if (clsQuestion* twin = session_->checkedCurrent()) {
+        const ModalScope modal(*this);
+        openCorrectAnswerWindow(app_, platform_, *this, *twin);
+    }
 }
 
 void frmQuestion::cmdImage_Click() {
@@ -335,6 +383,7 @@ void frmQuestion::setBarShown(bool shown) {
          std::initializer_list<QWidget*>{cmdFinish_, label6_, cmdMarkQuestion_, label2_}) {
         control->setVisible(shown);
     }
+    cmdCheck_->setVisible(shown && session_->studying());
 }
 
 void frmQuestion::fillReviewList() {

@@ -1,0 +1,20 @@
+#include "testing/AttemptSettings.h"
+
+namespace quarnell {
+
+namespace {
+
+constexpr std::string_view kOn = "1";
+constexpr std::string_view kOff = "0";
+
+}  // namespace
+
+bool AttemptSettings::studyMode() const {
+    return settings_.value(kStudySection, kStudyModeKey, kOff) == kOn;
+}
+
+void AttemptSettings::setStudyMode(bool on) {
+    settings_.setValue(kStudySection, kStudyModeKey, on ? kOn : kOff);
+}
+
+}  // namespace quarnell
