@@ -17,4 +17,13 @@ void AttemptSettings::setStudyMode(bool on) {
     settings_.setValue(kStudySection, kStudyModeKey, on ? kOn : kOff);
 }
 
+bool AttemptSettings::shuffles(std::string_view kindKey) const {
+    const std::string_view fallback = kindKey == kShuffledByDefault ? kOn : kOff;
+    return settings_.value(kShuffleSection, kindKey, fallback) == kOn;
+}
+
+void AttemptSettings::setShuffles(std::string_view kindKey, bool on) {
+    settings_.setValue(kShuffleSection, kindKey, on ? kOn : kOff);
+}
+
 }  // namespace quarnell

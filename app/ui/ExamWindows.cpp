@@ -11,6 +11,7 @@
 #include "testing/AttemptSettings.h"
 #include "testing/QuizSettings.h"
 #include "testing/RetakeExam.h"
+#include "testing/ShuffledAssessment.h"
 #include "testing/ui/AnswerBankReload.h"
 #include "testing/ui/frmCustomize.h"
 #include "testing/ui/frmInstructions.h"
@@ -86,10 +87,13 @@ void ExamWindows::start(const ExamLaunch& launch) {
     app_.strTestType = launch.examType;
     if (!candidateGoesAhead(launch)) return;
 
-    const pugi::xml_node assessment = launch.assessment(app_);
+    pugi::xml_node assessment = launch.assessment(app_);
     if (!assessment) {
         main_.showStartPage();
         return;
+    }
+    if (AttemptSettings(platform_.settings).shuffles(launch.instructionsKey)) {
+        assessment = shuffledAssessment(assessment, shuffledExam_, random_);
     }
     const std::optional<int16_t> minutes = launch.minutes(app_);
     if (!minutes) {

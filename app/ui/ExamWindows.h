@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <pugixml.hpp>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,9 @@ class ExamWindows : public ExamLauncher {
     QPointer<RunnerWindow> runner_;
     // The assessment the candidate composed, read by the runner until its exam ends.
     pugi::xml_document customExam_;
+    // An exam in the fresh order of its attempt, and where the orders come from.
+    pugi::xml_document shuffledExam_;
+    std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace quarnell

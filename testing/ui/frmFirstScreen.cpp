@@ -267,6 +267,7 @@ QWidget* frmFirstScreen::buildDetails() {
     connect(cmdStart_, &QPushButton::clicked, this, &frmFirstScreen::cmdStart_Click);
     auto* startRow = new QHBoxLayout;
     startRow->addStretch();
+    startRow->addWidget(buildShuffleChoice(pane));
     startRow->addWidget(buildStudyChoice(pane));
     startRow->addWidget(cmdStart_);
 
@@ -374,9 +375,31 @@ QCheckBox* frmFirstScreen::buildStudyChoice(QWidget* parent) {
     return chkStudy_;
 }
 
+QCheckBox* frmFirstScreen::buildShuffleChoice(QWidget* parent) {
+    chkShuffle_ = new QCheckBox(QStringLiteral("Shu&ffle"), parent);
+    chkShuffle_->setObjectName(QStringLiteral("chkShuffle"));
+    chkShuffle_->setToolTip(QStringLiteral(
+        "Each attempt asks the questions, and the options within them, in a fresh order."));
+    chkShuffle_->setEnabled(false);
+    connect(chkShuffle_, &QCheckBox::clicked, this,
+            [this](bool on) { AttemptSettings(platform_.settings).setShuffles(shuffleKey(), on); });
+    return chkShuffle_;
+}
+
+std::string_view frmFirstScreen::shuffleKey() const {
+    if (optTrial_->isChecked()) return "Trial";
+    if (optDiagnostic_->isChecked()) return "Diagnostic";
+    if (optPractice_->isChecked()) return "Practice";
+    if (optFinal_->isChecked()) return "Final";
+    return {};
+}
+
 void frmFirstScreen::chooseKind(QRadioButton* option, const QString& description) {
     chkStudy_->setEnabled(option == optDiagnostic_ || option == optPractice_ ||
                           option == optCustomized_);
+    const std::string_view key = shuffleKey();
+    chkShuffle_->setEnabled(!key.empty());
+    chkShuffle_->setChecked(!key.empty() && AttemptSettings(platform_.settings).shuffles(key));
     kindTitle_->setText(option->text());
     kindTitle_->show();
     lblTestwise_->setText(description);

@@ -64,6 +64,11 @@ class frmFirstScreen : public QWidget {
     // "Study mode" beside Start, remembered in the settings; offered for the kinds that can be
     // studied.
     QCheckBox* buildStudyChoice(QWidget* parent);
+    // "Shuffle" beside it: whether the chosen kind takes a fresh order each attempt, remembered
+    // per kind.
+    QCheckBox* buildShuffleChoice(QWidget* parent);
+    // The settings key of the chosen kind that can shuffle; "" for the others.
+    std::string_view shuffleKey() const;
     void cmdStart_Click();
     void openPage(std::string_view page);
 
@@ -83,6 +88,7 @@ class frmFirstScreen : public QWidget {
     QLabel* lblTestwise_;
     QPushButton* cmdStart_;
     QCheckBox* chkStudy_;
+    QCheckBox* chkShuffle_;
     ClickableLabel* label6_;
     ClickableLabel* label7_;
 };

@@ -152,5 +152,32 @@ TEST_F(StudyRoadTest, StudyModeIsOfferedOnlyWhereItAppliesAndRemembered) {
     EXPECT_TRUE(text("lblRemainingTime").startsWith("Time Remaining"));
 }
 
+// A shuffled practice exam asks every question once, in an order of its own, and its report
+// lists and scores them by what they are.
+TEST_F(StudyRoadTest, ShuffleIsChosenPerKindAndAShuffledExamScoresAsAnyOther) {
+    openApplication();
+    auto* shuffle = main().startPage()->findChild<QAbstractButton*>("chkShuffle");
+    choose("optTrial");
+    EXPECT_TRUE(shuffle->isEnabled());
+    EXPECT_FALSE(shuffle->isChecked());
+    choose("optCustomized");
+    EXPECT_FALSE(shuffle->isEnabled());
+    choose("optPractice");
+    EXPECT_FALSE(shuffle->isChecked());
+    click("chkShuffle");
+    EXPECT_EQ(platform.settings.stored(AttemptSettings::kShuffleSection, "Practice"), "1");
+    EXPECT_TRUE(AttemptSettings(platform.settings).shuffles("Practice"));
+    EXPECT_FALSE(AttemptSettings(platform.settings).shuffles("Trial"));
+
+    hands.then(acceptInstructions(true));
+    startPracticeFromStartPage(2);
+    ASSERT_EQ(inFrontName(), "frmQuestion");
+    finishExam(kSeeReport);
+    deleteClosedWindows();
+    ASSERT_EQ(inFrontName(), "frmReport");
+    EXPECT_EQ(column("lvwEach", 3).size(), 12);
+    EXPECT_EQ(text("lblMaxMarks"), "Maximum Score: 14");
+}
+
 }  // namespace
 }  // namespace quarnell::test
