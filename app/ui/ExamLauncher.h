@@ -20,6 +20,8 @@ class ExamLauncher {
     virtual void startFinalTest() = 0;
     // An exam of the questions of a result (its document) that the choice picks.
     virtual void startRetake(const std::string& resultDocument, RetakeChoice choice) = 0;
+    // A quiz of the weakest topics of the saved results.
+    virtual void startDrill() = 0;
 };
 
 }  // namespace quarnell

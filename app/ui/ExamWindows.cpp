@@ -6,7 +6,9 @@
 
 #include "app/ui/MDImain.h"
 #include "content/ContentError.h"
+#include "content/ReportStore.h"
 #include "platform/ui/QtText.h"
+#include "reports/WeakTopics.h"
 #include "reports/ui/frmReport.h"
 #include "testing/AttemptSettings.h"
 #include "testing/QuizSettings.h"
@@ -101,6 +103,29 @@ void ExamWindows::start(const ExamLaunch& launch) {
         return;
     }
     runExam(launch, assessment, *minutes);
+}
+
+// The drill reads the store and the bank as they are now; with nothing left to drill the start
+// page comes back.
+void ExamWindows::startDrill() {
+    if (!reloadAnswerBank(app_, platform_)) return;
+    const pugi::xml_document store = ReportStore(app_.dataFolder).loadReportStore();
+    const WeakTopics weak(store, app_.contentStore.domQBank());
+    customExam_.reset();
+    pugi::xml_node assessment = customExam_.append_child("assessment");
+    assessment.append_attribute("title") = std::string(kDrillType).c_str();
+    const std::vector<pugi::xml_node> items = weak.drillItems(kDrillQuestions);
+    for (const pugi::xml_node item : items) assessment.append_copy(item);
+    const auto count = static_cast<int16_t>(items.size());
+    if (count == 0) {
+        main_.showStartPage();
+        return;
+    }
+    ExamLaunch launch;
+    launch.examType = kDrillType;
+    launch.caption = launch.examType;
+    app_.strTestType = launch.examType;
+    runExam(launch, assessment, static_cast<int16_t>(count * kDrillMinutesPerQuestion));
 }
 
 void ExamWindows::refuseWithoutTime() {

@@ -35,9 +35,13 @@ class ExamWindows : public ExamLauncher {
     void startQuiz() override;
     void startFinalTest() override;
     void startRetake(const std::string& resultDocument, RetakeChoice choice) override;
+    void startDrill() override;
 
     static constexpr std::string_view kNoQuizMessage = "No quiz is currently available.";
     static constexpr std::string_view kStudiedSuffix = " (studied)";
+    static constexpr std::string_view kDrillType = "Drill Test";
+    static constexpr size_t kDrillQuestions = 10;
+    static constexpr int16_t kDrillMinutesPerQuestion = 2;
 
   private:
     void start(const ExamLaunch& launch);

@@ -162,6 +162,9 @@ frmReport* MDImain::loadReportWindow() {
             [this](const QString& resultDocument, RetakeChoice choice) {
                 if (launcher_) launcher_->startRetake(toStdString(resultDocument), choice);
             });
+    connect(report, &frmReport::drillRequested, this, [this] {
+        if (launcher_) launcher_->startDrill();
+    });
     setTestMenus(false);
     return report;
 }

@@ -2,12 +2,14 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSplitter>
 
 #include "platform/ui/QtText.h"
 #include "reports/ui/HistoryChart.h"
 #include "reports/ui/ReportListView.h"
 #include "reports/ui/ReportStyle.h"
+#include "reports/ui/WeakTopicChart.h"
 
 namespace quarnell {
 
@@ -62,7 +64,21 @@ HistoryView::HistoryView(QWidget* parent) : QWidget(parent) {
     });
 
     chart_ = new HistoryChart(this);
-    QSplitter* split = listBesideChart(this, list_, chart_, 11, 9);
+    weakTopics_ = new WeakTopicChart(this);
+    cmdDrill_ = new QPushButton(QStringLiteral("&Drill these"), this);
+    cmdDrill_->setObjectName(QStringLiteral("cmdDrill"));
+    cmdDrill_->setAutoDefault(false);
+    cmdDrill_->setToolTip(
+        QStringLiteral("A quiz of the questions of the weakest three topics that "
+                       "you got wrong or have not seen yet."));
+    connect(cmdDrill_, &QPushButton::clicked, this, &HistoryView::drillRequested);
+    auto* charts = new QWidget(this);
+    auto* chartColumn = new QVBoxLayout(charts);
+    chartColumn->setContentsMargins(0, 0, 0, 0);
+    chartColumn->addWidget(chart_, 3);
+    chartColumn->addWidget(weakTopics_, 2);
+    chartColumn->addWidget(cmdDrill_, 0, Qt::AlignRight);
+    QSplitter* split = listBesideChart(this, list_, charts, 11, 9);
 
     auto* hint = new QLabel(QStringLiteral("Double-click a report, or select it and press Enter, "
                                            "to see it question by question."),
@@ -87,6 +103,11 @@ void HistoryView::showRows(const std::vector<HistoryRow>& rows, FixedPercent pas
         list_->setCurrentItem(list_->topLevelItem(std::max(current, 0)));
     }
     chart_->setHistory(rows, passing);
+}
+
+void HistoryView::showWeakTopics(const WeakTopics& weak) {
+    weakTopics_->setRanking(weak.ranking(), weak.drilledTopics().size());
+    cmdDrill_->setEnabled(!weak.drillItems(1).empty());
 }
 
 }  // namespace quarnell

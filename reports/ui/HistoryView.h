@@ -5,12 +5,15 @@
 
 #include "content/ProductDescriptor.h"
 #include "reports/PerformanceHistory.h"
+#include "reports/WeakTopics.h"
 
 class QLabel;
+class QPushButton;
 
 namespace quarnell {
 
 class HistoryChart;
+class WeakTopicChart;
 class ReportListView;
 
 // The performance-history view of the report window (`fraOverAll`): the title `Label1`, the list
@@ -25,15 +28,22 @@ class HistoryView : public QWidget {
     // Lists the rows (all of them, in history order) and charts them.
     void showRows(const std::vector<HistoryRow>& rows, FixedPercent passing);
 
+    // The topics ranked weakest first, and whether there is anything to drill.
+    void showWeakTopics(const WeakTopics& weak);
+
     ReportListView* lvwOverall() const { return list_; }
 
   signals:
+    // "Drill these": a quiz of the weakest topics.
+    void drillRequested();
     // The candidate opens the row at this index of the rows last shown.
     void rowOpened(int index);
 
   private:
     ReportListView* list_;
     HistoryChart* chart_;
+    WeakTopicChart* weakTopics_;
+    QPushButton* cmdDrill_;
 };
 
 }  // namespace quarnell

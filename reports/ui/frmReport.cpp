@@ -64,6 +64,9 @@ frmReport::frmReport(AppState& app, Platform& platform, QWidget* parent)
 
     fraOverAll_ = new HistoryView(this);
     connect(fraOverAll_, &HistoryView::rowOpened, this, &frmReport::openHistoryRow);
+    connect(fraOverAll_, &HistoryView::drillRequested, this, [this] {
+        if (close()) emit drillRequested();
+    });
     views_ = new QStackedWidget(this);
     views_->addWidget(buildExamView());
     views_->addWidget(fraOverAll_);
@@ -206,8 +209,10 @@ void frmReport::CaseStudyReport(std::string_view strXML, bool issaved) {
 }
 
 void frmReport::setOverAllReport() {
-    history_.addStoredResults(ReportStore(app_.dataFolder).loadReportStore(), app_.product.passing);
+    const pugi::xml_document store = ReportStore(app_.dataFolder).loadReportStore();
+    history_.addStoredResults(store, app_.product.passing);
     fraOverAll_->showRows(history_.rows(), app_.product.passing);
+    fraOverAll_->showWeakTopics(WeakTopics(store, app_.contentStore.domQBank()));
     if (alreadysaved) saveShown_ = false;
     showHistoryView();
     setWindowTitle(kHistoryCaption);

@@ -71,6 +71,8 @@ class frmReport : public QWidget, public PromptOwner {
     // "Retake wrong and unanswered" or "Retake marked": an exam of those questions of the listed
     // result document. The window has closed first.
     void retakeRequested(const QString& resultDocument, RetakeChoice choice);
+    // "Drill these" in the history: a quiz of the weakest topics. The window has closed first.
+    void drillRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include "app/ui/MDImain.h"
 #include "launch_ui/ExamRoadFixture.h"
+#include "reports/ui/WeakTopicChart.h"
 #include "reports/ui/frmReport.h"
 #include "testing/ui/frmFirstScreen.h"
 
@@ -87,6 +88,32 @@ TEST_F(RetakeRoadTest, AResultReopenedFromTheHistoryCanBeRetaken) {
     ASSERT_EQ(inFrontName(), "frmQuestion");
     EXPECT_EQ(inFront()->windowTitle(), "Retake of Practice Exam 1");
     EXPECT_EQ(hands.waiting(), 0u);
+}
+
+// The history ranks the topics of the saved results and drills the weakest in the runner; the
+// drill's result is saved as a kind of its own.
+TEST_F(RetakeRoadTest, TheDrillOfTheWeakestTopicsStartsFromTheHistory) {
+    openApplication();
+    hands.then(acceptInstructions(true));
+    startPracticeFromStartPage(2);
+    click("opt(0)");
+    finishExam(kSaveReport);
+    item("mnuOverall")->trigger();
+    ASSERT_EQ(inFrontName(), "frmReport");
+    const auto* chart = inFront()->findChild<WeakTopicChart*>("weakTopicChart");
+    ASSERT_NE(chart, nullptr);
+    ASSERT_FALSE(chart->ranking().empty());
+    EXPECT_TRUE(chart->ranking().front().seen);
+    EXPECT_EQ(chart->ranking().front().share(), 0.0);
+    ASSERT_TRUE(inFront()->findChild<QWidget*>("cmdDrill")->isEnabled());
+
+    click("cmdDrill");
+    deleteClosedWindows();
+    ASSERT_EQ(inFrontName(), "frmQuestion");
+    EXPECT_EQ(inFront()->windowTitle(), "Drill Exam");
+    EXPECT_TRUE(text("Label6").startsWith("Question 1 of "));
+    finishExam(kSaveReport);
+    EXPECT_EQ(storedTypes(), (Types{"Practice Test 2", "Drill Test"}));
 }
 
 }  // namespace

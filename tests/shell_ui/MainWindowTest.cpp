@@ -70,6 +70,7 @@ class RecordingLauncher : public ExamLauncher {
     void startQuiz() override { started_.push_back("Quiz"); }
     void startFinalTest() override { started_.push_back("Final"); }
     void startRetake(const std::string&, RetakeChoice) override { started_.push_back("Retake"); }
+    void startDrill() override { started_.push_back("Drill"); }
 
   private:
     std::vector<std::string>& started_;
