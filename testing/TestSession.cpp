@@ -45,8 +45,19 @@ TestSession::TestSession(QuestionList questions, std::string_view responseType,
 }
 
 void TestSession::showNavigated() {
-    if (current_ != nullptr) leaveQuestion(*current_);
+    leaveCurrent();
     current_ = questions_[navigation_.currentIndex() - 1].get();
+}
+
+void TestSession::leaveCurrent() {
+    if (current_ == nullptr) return;
+    // A checked question was left when it was checked: leaving it again would score controls it
+    // no longer has.
+    const auto shown = std::find_if(questions_.begin(), questions_.end(),
+                                    [this](const auto& asked) { return asked.get() == current_; });
+    const int number = static_cast<int>(shown - questions_.begin()) + 1;
+    if (studyChecks_ && studyChecks_->checked(number) != nullptr) return;
+    leaveQuestion(*current_);
 }
 
 bool TestSession::next() {
@@ -128,10 +139,8 @@ bool TestSession::goToReviewed(int questionNo) {
 }
 
 std::string TestSession::getTotalResponse() {
-    if (current_ != nullptr) {
-        leaveQuestion(*current_);
-        current_ = nullptr;
-    }
+    leaveCurrent();
+    current_ = nullptr;
     return document_.build(questions_);
 }
 

@@ -131,6 +131,8 @@ class TestSession {
   private:
     // Leaves the question shown and takes the one the navigation points at.
     void showNavigated();
+    // The question shown scores and keeps its answer, unless study mode checked it already.
+    void leaveCurrent();
 
     QuestionList questions_;
     ResultDocument document_;

@@ -1,6 +1,8 @@
 #include "reports/ui/WeakTopicChart.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/QtText.h"
@@ -11,7 +13,6 @@ namespace quarnell {
 namespace {
 
 constexpr qreal kRowHeight = 20;
-constexpr qreal kLabelWidth = 150;
 constexpr QColor kBarColour{63, 84, 139};
 
 }  // namespace
@@ -43,14 +44,24 @@ void WeakTopicChart::paintEvent(QPaintEvent*) {
                             QStringLiteral("Weakest topics (share of marks, last attempts)"),
                             chart::titleFont(*this));
     painter.setFont(labels);
-    const qreal barWidth = std::max<qreal>(area.width() - kLabelWidth - 48, 20);
+    // The names take what the longest needs, up to half the width.
+    const QFontMetricsF metrics(labels);
+    qreal labelWidth = 0;
+    for (const TopicStanding& standing : ranking_) {
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(toQString(standing.topic)) + 8);
+    }
+    labelWidth = std::min(labelWidth, area.width() / 2);
+    const qreal valueWidth = metrics.horizontalAdvance(QStringLiteral("not yet seen")) + 8;
+    const qreal barWidth = std::max<qreal>(area.width() - labelWidth - valueWidth, 20);
     qreal top = area.top();
     for (size_t k = 0; k < ranking_.size() && top + kRowHeight <= area.bottom() + 1; ++k) {
         const TopicStanding& standing = ranking_[k];
-        const QRectF label(area.left(), top, kLabelWidth - 8, kRowHeight);
+        const QRectF label(area.left(), top, labelWidth - 8, kRowHeight);
         painter.setPen(chart::kInk);
-        painter.drawText(label, Qt::AlignVCenter | Qt::AlignRight, toQString(standing.topic));
-        const QRectF track(area.left() + kLabelWidth, top + 4, barWidth, kRowHeight - 8);
+        painter.drawText(label, Qt::AlignVCenter | Qt::AlignRight,
+                         metrics.elidedText(toQString(standing.topic), Qt::ElideRight,
+                                            label.width()));
+        const QRectF track(area.left() + labelWidth, top + 4, barWidth, kRowHeight - 8);
         painter.fillRect(track, chart::kGridColour);
         QString value = QStringLiteral("not yet seen");
         if (standing.seen) {
@@ -61,7 +72,8 @@ void WeakTopicChart::paintEvent(QPaintEvent*) {
             value = QStringLiteral("%1%").arg(std::lround(share * 100));
         }
         painter.setPen(chart::kMutedInk);
-        painter.drawText(QRectF(track.right() + 6, top, 200, kRowHeight), Qt::AlignVCenter, value);
+        painter.drawText(QRectF(track.right() + 6, top, valueWidth, kRowHeight), Qt::AlignVCenter,
+                         value);
         top += kRowHeight;
     }
 }

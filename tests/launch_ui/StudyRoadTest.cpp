@@ -117,12 +117,20 @@ TEST_F(StudyRoadTest, ACheckedAnswerIsScoredLockedAndExplainedAndTheResultIsMark
     click("cmdBack");
     EXPECT_FALSE(control("cmdCheck")->isEnabled());
     EXPECT_TRUE(control<QAbstractButton>("opt(0)")->isChecked());
+    // A checked multiple-choice answer keeps its score however often it is left again.
+    click("cmdNext");
+    click("Check1(0)");
+    click("Check1(1)");
+    click("cmdCheck");
+    click("cmdNext");
+    click("cmdBack");
+    click("cmdBack");
 
     finishExam(kSeeReport);
     deleteClosedWindows();
     ASSERT_EQ(inFrontName(), "frmReport");
     EXPECT_EQ(text("Label5"), "Practice Exam 2 (studied) Report");
-    EXPECT_EQ(column("lvwEach", 7).mid(0, 2), (QStringList{"1/1", "0/1"}));
+    EXPECT_EQ(column("lvwEach", 7).mid(0, 3), (QStringList{"1/1", "1/1", "0/1"}));
     click("cmdSave");
     EXPECT_EQ(storedTypes(), std::vector<std::string>{"Practice Test 2"});
 
