@@ -26,6 +26,11 @@ struct ResultKind {
     static constexpr std::string_view kRetakePrefix = "Retake of ";
 };
 
+// The exams whose results are read apart: the quiz's questions come from the quiz bank, the
+// Trial exam numbers its questions on its own; both read their correct answers from the items.
+inline constexpr std::string_view kQuizExamType = "Quiz";
+inline constexpr std::string_view kTrialExamType = "Trial Test";
+
 // The type of a retake of a result of this type: a retake of a retake is a retake of the same
 // exam.
 std::string retakeTypeOf(std::string_view resultType);

@@ -12,9 +12,6 @@ namespace quarnell {
 
 namespace {
 
-constexpr std::string_view kTrialTitle = "Trial Test";
-constexpr std::string_view kQuizType = "Quiz";
-
 std::string topicOf(pugi::xml_node item) {
     const std::string_view examTopic = item.attribute("examtopic").value();
     return std::string(examTopic.empty() ? item.attribute("topic").value() : examTopic);
@@ -51,7 +48,7 @@ WeakTopics::WeakTopics(const pugi::xml_document& store, const pugi::xml_document
 void WeakTopics::indexBank(const pugi::xml_document& questionBank) {
     for (const pugi::xpath_node found : questionBank.select_nodes("//assessment")) {
         const pugi::xml_node assessment = found.node();
-        const bool trial = kTrialTitle == assessment.attribute("title").value();
+        const bool trial = kTrialExamType == assessment.attribute("title").value();
         for (const pugi::xml_node item : assessment.children("item")) {
             const std::string ident = item.attribute("ident").value();
             auto& index = trial ? trialItems_ : items_;
@@ -71,9 +68,9 @@ void WeakTopics::readAttempts(const pugi::xml_document& store) {
     std::vector<pugi::xml_node> attempts;
     for (const pugi::xml_node result : store.child("FinalTestResponse").children("TestResponse")) {
         const std::string type = examTypeOf(result.attribute("Type").value());
-        if (type == kQuizType) continue;
+        if (type == kQuizExamType) continue;
         for (const pugi::xml_node answer : result.children("Your_Answer")) {
-            if (type != kTrialTitle) answeredEver_.insert(answer.attribute("QID").value());
+            if (type != kTrialExamType) answeredEver_.insert(answer.attribute("QID").value());
         }
         if (!ResultKind::of(result).studied) attempts.push_back(result);
     }
@@ -84,7 +81,7 @@ void WeakTopics::readAttempts(const pugi::xml_document& store) {
     for (const auto& [ident, item] : items_) standings[item.topic].topic = item.topic;
     for (const auto& [ident, item] : trialItems_) standings[item.topic].topic = item.topic;
     for (const pugi::xml_node result : attempts) {
-        const bool trial = examTypeOf(result.attribute("Type").value()) == kTrialTitle;
+        const bool trial = examTypeOf(result.attribute("Type").value()) == kTrialExamType;
         for (const pugi::xml_node answer : result.children("Your_Answer")) {
             const std::string ident = answer.attribute("QID").value();
             const Item* item = itemOf(trial, ident);

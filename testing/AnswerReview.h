@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/ResultKind.h"
 #include "questions/QuestionMode.h"
 #include "testing/QuestionKind.h"
 #include "testing/QuestionNavigation.h"
@@ -48,8 +49,8 @@ class AnswerReview {
     bool prev();
     QuestionNavigation::GoOutcome go(std::string_view typed);
 
-    static constexpr std::string_view kQuizType = "Quiz";
-    static constexpr std::string_view kTrialType = "Trial Test";
+    static constexpr std::string_view kQuizType = kQuizExamType;
+    static constexpr std::string_view kTrialType = kTrialExamType;
     // Where the questions of this exam read their correct answers: the items for a quiz or the
     // Trial exam, the answer bank for every other.
     static AnswerSource answersOf(std::string_view examType);

@@ -72,6 +72,12 @@ TEST_F(RetakeRoadTest, RetakeWrongAndUnansweredLeavesOutWhatWasRight) {
     EXPECT_EQ(column("lvwEach", 7).mid(0, 2), (QStringList{"1/1", "0/1"}));
     EXPECT_TRUE(report()->findChild<QWidget*>("cmdRetakeWrong")->isEnabled());
     EXPECT_FALSE(report()->findChild<QWidget*>("cmdRetakeMarked")->isEnabled());
+
+    // Its questions are reviewed from the bank of the exam it retook.
+    click("Command1");
+    ASSERT_EQ(inFrontName(), "frmResponse");
+    EXPECT_EQ(text("Label6"), "Question 1 of 11");
+    EXPECT_TRUE(inFront()->findChild<QWidget*>("Check1(0)") != nullptr);
 }
 
 // A result reopened from the history offers the retake as a fresh report does.
