@@ -1,6 +1,7 @@
 #include "questions/clsMultipleChoice.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "content/AppState.h"
 #include "questions/ItemReading.h"
@@ -68,20 +69,25 @@ std::string clsMultipleChoice::scoreSelections() {
     const auto correct = correctAnswers();
     isCorrect = AnswerState::Wrong;
     isAttempted = AnswerState::Unattempted;
-    std::string responses;
+    std::vector<std::string_view> chosen;
     size_t matches = 0;
-    size_t checked = 0;
     for (size_t k = 0; k < item_.options.size(); ++k) {
         if (!checked_[k]) continue;
         const std::string& caption = item_.options[k].ident;
         isAttempted = AnswerState::Attempted;
-        responses.append("<Response>")
-            .append(escapeXml(std::string(trimSpaces(caption))))
-            .append("</Response>");
+        chosen.push_back(trimSpaces(caption));
         matches += std::count_if(correct.begin(), correct.end(), [&](const auto& answer) {
             return answer && trimSpaces(*answer) == caption;
         });
-        ++checked;
+    }
+    const size_t checked = chosen.size();
+    // The answers are written by ident, so a shuffled attempt saves what the item's order saves.
+    std::sort(chosen.begin(), chosen.end());
+    std::string responses;
+    for (const std::string_view caption : chosen) {
+        responses.append("<Response>")
+            .append(escapeXml(std::string(caption)))
+            .append("</Response>");
     }
     if (!correct.empty() && matches == correct.size() && checked <= matches) {
         myMarks_ = maxMarks_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "content/ResultKind.h"
 #include "content/TimeAllowance.h"
 #include "util/MarkNumbers.h"
 #include "util/NodeXml.h"
@@ -23,15 +24,19 @@ HistoryRow rowOf(pugi::xml_node result, int index, std::string key, FixedPercent
     const pugi::xml_node overAll = result.child("OverAll");
     const std::string_view myMarks = overAll.attribute("myMarks").value();
     const std::string_view maxMarks = overAll.attribute("maxMarks").value();
+    const bool studied = ResultKind::of(result).studied;
+    std::string examType = replaceAll(result.attribute("Type").value(), "Test", "Exam") +
+                           allowanceSuffix(allowanceOfResult(result));
+    if (studied) examType += HistoryRow::kStudiedSuffix;
     return {std::move(key),
             index + 1,
-            replaceAll(result.attribute("Type").value(), "Test", "Exam") +
-                allowanceSuffix(allowanceOfResult(result)),
+            std::move(examType),
             overAll.attribute("TotalQuestions").value(),
             overAll.attribute("TotalAttempted").value(),
             overAll.attribute("TotalCorrect").value(),
             std::string(myMarks) + "/" + std::string(maxMarks),
-            verdictOf(overAll, passing)};
+            studied ? std::nullopt : verdictOf(overAll, passing),
+            studied};
 }
 
 }  // namespace
@@ -51,6 +56,7 @@ std::string HistoryRow::columnText(int column) const {
         case 6:
             return marks;
         case 7:
+            if (studied) return std::string(kStudiedRemark);
             return verdict ? std::string(wordOf(*verdict)) : std::string();
         default:
             return {};

@@ -17,12 +17,20 @@ namespace quarnell {
 struct HistoryRow {
     std::string key;  // the number from 0, ";", then the result's XML text
     int reportNo = 0;
-    std::string examType;  // every "Test" of the type reads "Exam"; then any time allowance
+    // Every "Test" of the type reads "Exam"; then any time allowance, and " (studied)" after a
+    // studied one.
+    std::string examType;
     std::string totalQuestions;
     std::string attempted;
     std::string correct;
-    std::string marks;               // myMarks/maxMarks
-    std::optional<Verdict> verdict;  // nothing when the marks are not numbers
+    std::string marks;  // myMarks/maxMarks
+    // Nothing when the marks are not numbers, or for a studied attempt, which answers were
+    // shown during and so neither passes nor fails, nor counts in the score trend.
+    std::optional<Verdict> verdict;
+    bool studied = false;
+
+    static constexpr std::string_view kStudiedSuffix = " (studied)";
+    static constexpr std::string_view kStudiedRemark = "Studied";
 
     // The text of list column 1..7.
     std::string columnText(int column) const;

@@ -5,6 +5,7 @@
 
 #include "content/AppState.h"
 #include "content/ContentError.h"
+#include "content/ResultKind.h"
 #include "testing/QuestionFactory.h"
 #include "util/MarkNumbers.h"
 #include "util/NodeXml.h"
@@ -29,7 +30,8 @@ bool AnswerReview::setQuestionXML(std::string_view xml, bool caseStudyView) {
     questions_.clear();
     navigation_ = QuestionNavigation(0);
     resultType_ = trimBlanks(document.child("TestResponse").attribute("Type").as_string());
-    if (resultType_ == kQuizType) {
+    examType_ = examTypeOf(resultType_);
+    if (examType_ == kQuizType) {
         app_.contentStore.loadQuiz(app_.objCrypt, app_.folder, app_.product.encryption);
     }
     for (const pugi::xpath_node answer :
@@ -44,18 +46,22 @@ std::unique_ptr<clsQuestion> AnswerReview::rebuild(pugi::xml_node answer) const 
     const std::optional<int16_t> id = wholeInt16(answer.attribute("QID").as_string());
     if (!id) return nullptr;
     // The questions read their correct answers where the exam of the result read them.
-    const bool fromItems = resultType_ == kQuizType || resultType_ == kTrialType;
-    const QuestionMode mode{fromItems ? AnswerSource::Items : AnswerSource::AnswerBank, true};
+    const QuestionMode mode{answersOf(examType_), true};
     std::unique_ptr<clsQuestion> question;
     try {
-        question = resultType_ == kQuizType ? getQuizQuestionObject(app_, resultType_, *id, mode)
-                                            : getQuestionObject(app_, resultType_, *id, mode);
+        question = examType_ == kQuizType ? getQuizQuestionObject(app_, examType_, *id, mode)
+                                          : getQuestionObject(app_, examType_, *id, mode);
     } catch (const ContentError&) {
         // An item of a type without a question class cannot be shown, like a missing one.
         return nullptr;
     }
     if (question) question->setCurrentXml(xmlTextOf(answer));
     return question;
+}
+
+AnswerSource AnswerReview::answersOf(std::string_view examType) {
+    return examType == kQuizType || examType == kTrialType ? AnswerSource::Items
+                                                           : AnswerSource::AnswerBank;
 }
 
 clsQuestion* AnswerReview::current() const { return question(navigation_.currentIndex()); }

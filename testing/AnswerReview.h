@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "content/ResultKind.h"
+#include "questions/QuestionMode.h"
 #include "testing/QuestionKind.h"
 #include "testing/QuestionNavigation.h"
 
@@ -29,6 +31,8 @@ class AnswerReview {
 
     // The `Type` of the result, without the blanks around it.
     const std::string& resultType() const { return resultType_; }
+    // The exam whose questions the result holds: the type without "Retake of ".
+    const std::string& examType() const { return examType_; }
     int questionCount() const { return navigation_.count(); }
     int currentIndex() const { return navigation_.currentIndex(); }
     // The question shown; nullptr when the bank no longer holds the question of that answer.
@@ -45,8 +49,11 @@ class AnswerReview {
     bool prev();
     QuestionNavigation::GoOutcome go(std::string_view typed);
 
-    static constexpr std::string_view kQuizType = "Quiz";
-    static constexpr std::string_view kTrialType = "Trial Test";
+    static constexpr std::string_view kQuizType = kQuizExamType;
+    static constexpr std::string_view kTrialType = kTrialExamType;
+    // Where the questions of this exam read their correct answers: the items for a quiz or the
+    // Trial exam, the answer bank for every other.
+    static AnswerSource answersOf(std::string_view examType);
 
   private:
     // The question of one saved answer, holding it; nullptr when the bank has none.
@@ -58,6 +65,7 @@ class AnswerReview {
 
     AppState& app_;
     std::string resultType_;
+    std::string examType_;
     QuestionList questions_;
     QuestionNavigation navigation_{0};
     int shownIndex_ = 0;

@@ -32,6 +32,7 @@ ExamLaunch ExamLaunch::of(ExamKind kind, int16_t practiceNumber) {
     // Every exam shows its own name in the runner, the Diagnostic and Final exams included.
     launch.caption = launch.examType;
     launch.reloadsAnswerBank = launch.answers == AnswerSource::AnswerBank;
+    launch.studiable = kind == ExamKind::Diagnostic || kind == ExamKind::Practice;
     return launch;
 }
 
@@ -39,6 +40,7 @@ ExamLaunch ExamLaunch::customized() {
     ExamLaunch launch;
     launch.examType = "Customized Test";
     launch.caption = launch.examType;
+    launch.studiable = true;
     return launch;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/ResultKind.h"
 #include "questions/QuestionMode.h"
 
 namespace quarnell {
@@ -24,6 +25,8 @@ struct ExamLaunch {
     std::string instructionsKey;  // settings key of "don't show the instructions again"
     AnswerSource answers = AnswerSource::AnswerBank;  // the Trial exam scores against its items
     bool reloadsAnswerBank = false;
+    bool studiable = false;  // can be taken in study mode: Diagnostic, Practice, customized
+    ResultKind resultKind;   // what the result records beyond its type
 
     static ExamLaunch of(ExamKind kind, int16_t practiceNumber = 0);
     // The exam the candidate composes: "Customized Test", scored against the answer bank, with

@@ -38,7 +38,8 @@ ResultDocument::ResultDocument(std::string openingTag, bool withRemarks,
       withRemarks_(withRemarks),
       outcomeTests_(std::move(tests)) {}
 
-ResultDocument ResultDocument::forTest(std::string_view responseType, pugi::xml_node assessment) {
+ResultDocument ResultDocument::forTest(std::string_view responseType, pugi::xml_node assessment,
+                                       const ResultKind& kind) {
     std::vector<OutcomeTest> tests;
     const pugi::xml_node processing = assessment.child("outcomes_processing");
     for (const pugi::xml_node test : processing.children("outcomes_feedback_test")) {
@@ -54,9 +55,9 @@ ResultDocument ResultDocument::forTest(std::string_view responseType, pugi::xml_
             {op == "LTE" ? OutcomeTest::Comparison::AtMost : OutcomeTest::Comparison::AtLeast,
              *value, std::move(*feedback)});
     }
-    return ResultDocument(
-        "<TestResponse Type=\"" + escapeXmlAttribute(std::string(responseType)) + "\">", true,
-        std::move(tests));
+    return ResultDocument("<TestResponse Type=\"" + escapeXmlAttribute(std::string(responseType)) +
+                              "\"" + kind.attributesText() + ">",
+                          true, std::move(tests));
 }
 
 ResultDocument ResultDocument::forQuiz() {
@@ -96,6 +97,10 @@ std::string ResultDocument::build(const QuestionList& questions) const {
     const int16_t earned = saturatedInt16(myMarks);
     text += overAllElement(saturatedInt16(maxMarks), earned, questions.size(), attempted, correct);
     if (withRemarks_) text += "<Remarks>" + escapeXml(getRemarks(earned)) + "</Remarks>";
+    for (const auto& question : questions) {
+        if (question->isMarked)
+            text += "<Marked QID=\"" + escapeXmlAttribute(question->qid()) + "\"/>";
+    }
     text += "</TestResponse>";
     return text;
 }

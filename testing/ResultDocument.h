@@ -6,19 +6,23 @@
 #include <string_view>
 #include <vector>
 
+#include "content/ResultKind.h"
 #include "testing/QuestionKind.h"
 #include "content/TimeAllowance.h"
 
 namespace quarnell {
 
 // The text a finished test or quiz turns into: its type, every question's response fragment,
-// the totals and (tests only) the remarks its score earns. Built by concatenation: the exact
-// text, spaces included, is what the report window and the report store read back.
+// the totals, (tests only) the remarks its score earns and the questions the candidate marked
+// (`<Marked QID="…"/>`, only when there are any, so that they can be retaken). Built by
+// concatenation: the exact text, spaces included, is what the report window and the report
+// store read back.
 class ResultDocument {
   public:
     // A test's document. The outcome tests and feedback texts of the assessment are read now,
-    // so the assessment need not outlive this object.
-    static ResultDocument forTest(std::string_view responseType, pugi::xml_node assessment);
+    // so the assessment need not outlive this object. The kind's marks follow the type.
+    static ResultDocument forTest(std::string_view responseType, pugi::xml_node assessment,
+                                  const ResultKind& kind = {});
     // A quiz's document: the type " Quiz " and no remarks.
     static ResultDocument forQuiz();
 

@@ -35,19 +35,30 @@ std::string ReviewRow::columnText(int column) const {
 }
 
 TestSession::TestSession(QuestionList questions, std::string_view responseType,
-                         pugi::xml_node assessment)
+                         pugi::xml_node assessment, const ResultKind& kind)
     : questions_(std::move(questions)),
-      document_(ResultDocument::forTest(responseType, assessment)),
+      document_(ResultDocument::forTest(responseType, assessment, kind)),
       navigation_(static_cast<int>(questions_.size())),
-      reviewSort_({{column::kMarked, column::kSortMark},
-                   {column::kAttempted, column::kSortAttempt}},
-                  column::kQuestionNo) {
+      reviewSort_(
+          {{column::kMarked, column::kSortMark}, {column::kAttempted, column::kSortAttempt}},
+          column::kQuestionNo) {
     next();
 }
 
 void TestSession::showNavigated() {
-    if (current_ != nullptr) leaveQuestion(*current_);
+    leaveCurrent();
     current_ = questions_[navigation_.currentIndex() - 1].get();
+}
+
+void TestSession::leaveCurrent() {
+    if (current_ == nullptr) return;
+    // A checked question was left when it was checked: leaving it again would score controls it
+    // no longer has.
+    const auto shown = std::find_if(questions_.begin(), questions_.end(),
+                                    [this](const auto& asked) { return asked.get() == current_; });
+    const int number = static_cast<int>(shown - questions_.begin()) + 1;
+    if (studyChecks_ && studyChecks_->checked(number) != nullptr) return;
+    leaveQuestion(*current_);
 }
 
 bool TestSession::next() {
@@ -66,6 +77,16 @@ TestSession::GoOutcome TestSession::go(std::string_view typed) {
     const GoOutcome outcome = navigation_.go(typed);
     if (outcome == GoOutcome::Moved) showNavigated();
     return outcome;
+}
+
+bool TestSession::check() {
+    if (!studyChecks_ || current_ == nullptr || checkedCurrent() != nullptr) return false;
+    studyChecks_->check(currentIndex(), *current_);
+    return true;
+}
+
+clsQuestion* TestSession::checkedCurrent() const {
+    return studyChecks_ ? studyChecks_->checked(currentIndex()) : nullptr;
 }
 
 void TestSession::toggleMark() {
@@ -100,7 +121,8 @@ ReviewCounts TestSession::reviewCounts() const {
     counts.total = questionCount();
     for (const auto& asked : questions_) {
         if (asked->isMarked) ++counts.marked;
-        if (asked->isAttempted != AnswerState::Unattempted && asked->isAttempted != AnswerState::None) {
+        if (asked->isAttempted != AnswerState::Unattempted &&
+            asked->isAttempted != AnswerState::None) {
             ++counts.attempted;
         }
     }
@@ -118,10 +140,8 @@ bool TestSession::goToReviewed(int questionNo) {
 }
 
 std::string TestSession::getTotalResponse() {
-    if (current_ != nullptr) {
-        leaveQuestion(*current_);
-        current_ = nullptr;
-    }
+    leaveCurrent();
+    current_ = nullptr;
     return document_.build(questions_);
 }
 

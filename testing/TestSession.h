@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "testing/QuestionKind.h"
 #include "testing/QuestionNavigation.h"
 #include "testing/ResultDocument.h"
+#include "testing/StudyChecks.h"
 
 namespace quarnell {
 
@@ -57,8 +59,10 @@ class TestSession {
         QuestionNavigation::kInvalidQuestionNumber;
 
     // Starts the exam on question 1. The assessment's outcome tests choose the remarks of the
-    // result; it is read now and need not outlive the session.
-    TestSession(QuestionList questions, std::string_view responseType, pugi::xml_node assessment);
+    // result; it is read now and need not outlive the session. The kind's marks go into the
+    // result after its type.
+    TestSession(QuestionList questions, std::string_view responseType, pugi::xml_node assessment,
+                const ResultKind& kind = {});
 
     int questionCount() const { return navigation_.count(); }
     // 1..n; 0 in an exam without questions.
@@ -83,6 +87,15 @@ class TestSession {
     static bool acceptsQuestionNumberKey(std::string_view boxText, char key) {
         return QuestionNavigation::acceptsQuestionNumberKey(boxText, key);
     }
+
+    // Study mode: each question can be checked, and is shown as its review twin from then on.
+    void study(QuestionList twins) { studyChecks_.emplace(std::move(twins)); }
+    bool studying() const { return studyChecks_.has_value(); }
+    // Check: scores the current question and locks its answer. False outside study mode or
+    // when it was checked already.
+    bool check();
+    // The review twin of the current question once it was checked; nullptr otherwise.
+    clsQuestion* checkedCurrent() const;
 
     // The candidate's mark on the current question.
     void toggleMark();
@@ -130,6 +143,8 @@ class TestSession {
   private:
     // Leaves the question shown and takes the one the navigation points at.
     void showNavigated();
+    // The question shown scores and keeps its answer, unless study mode checked it already.
+    void leaveCurrent();
 
     QuestionList questions_;
     ResultDocument document_;
@@ -137,6 +152,7 @@ class TestSession {
     clsQuestion* current_ = nullptr;
     bool reviewShown_ = false;
     ColumnSort reviewSort_;
+    std::optional<StudyChecks> studyChecks_;
     bool timeOver_ = false;
     bool finished_ = false;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "reports/RetakeSelection.h"
 
 namespace quarnell {
 
@@ -17,6 +20,10 @@ class ExamLauncher {
     virtual void startFinalTest() = 0;
     // At start-up: an exam or quiz kept unfinished by the last session is offered to be resumed.
     virtual void offerKeptAttempt() = 0;
+    // An exam of the questions of a result (its document) that the choice picks.
+    virtual void startRetake(const std::string& resultDocument, RetakeChoice choice) = 0;
+    // A quiz of the weakest topics of the saved results.
+    virtual void startDrill() = 0;
 };
 
 }  // namespace quarnell

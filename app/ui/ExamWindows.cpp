@@ -6,11 +6,17 @@
 
 #include "app/ui/MDImain.h"
 #include "content/ContentError.h"
+#include "content/ReportStore.h"
 #include "platform/ui/QtText.h"
+#include "reports/WeakTopics.h"
 #include "reports/ui/frmReport.h"
 #include "testing/AttemptRestore.h"
+#include "testing/AttemptSettings.h"
 #include "testing/AttemptStore.h"
 #include "testing/QuizSettings.h"
+#include "testing/RetakeExam.h"
+#include "testing/ShuffledAssessment.h"
+#include "testing/ui/AnswerBankReload.h"
 #include "testing/ui/frmCustomize.h"
 #include "testing/ui/frmInstructions.h"
 #include "testing/ui/frmQuestion.h"
@@ -18,7 +24,6 @@
 #include "testing/ui/frmQuizSetting.h"
 #include "util/TextFile.h"
 #include "util/ui/ContentErrorBox.h"
-#include "testing/ui/AnswerBankReload.h"
 
 namespace quarnell {
 
@@ -133,17 +138,75 @@ void ExamWindows::start(const ExamLaunch& launch) {
     app_.strTestType = launch.examType;
     if (!candidateGoesAhead(launch)) return;
 
-    const pugi::xml_node assessment = launch.assessment(app_);
+    pugi::xml_node assessment = launch.assessment(app_);
     if (!assessment) {
         main_.showStartPage();
         return;
     }
+    if (AttemptSettings(platform_.settings).shuffles(launch.instructionsKey)) {
+        assessment = shuffledAssessment(assessment, shuffledExam_, random_);
+    }
     const std::optional<int16_t> minutes = launch.minutes(app_);
     if (!minutes) {
-        platform_.messages.inform(ExamLaunch::kNoTimeMessage, app_.strAppTitle, PromptIcon::Error);
+        refuseWithoutTime();
+        return;
+    }
+    runExam(launch, assessment, *minutes);
+}
+
+// The drill reads the store and the bank as they are now; with nothing left to drill the start
+// page comes back.
+void ExamWindows::startDrill() {
+    if (!reloadAnswerBank(app_, platform_)) return;
+    const pugi::xml_document store = ReportStore(app_.dataFolder).loadReportStore();
+    const WeakTopics weak(store, app_.contentStore.domQBank());
+    customExam_.reset();
+    pugi::xml_node assessment = customExam_.append_child("assessment");
+    assessment.append_attribute("title") = std::string(kDrillType).c_str();
+    const std::vector<pugi::xml_node> items = weak.drillItems(kDrillQuestions);
+    for (const pugi::xml_node item : items) assessment.append_copy(item);
+    const auto count = static_cast<int16_t>(items.size());
+    if (count == 0) {
         main_.showStartPage();
         return;
     }
+    ExamLaunch launch;
+    launch.examType = kDrillType;
+    launch.caption = launch.examType;
+    app_.strTestType = launch.examType;
+    runExam(launch, assessment, static_cast<int16_t>(count * kDrillMinutesPerQuestion));
+}
+
+void ExamWindows::refuseWithoutTime() {
+    platform_.messages.inform(ExamLaunch::kNoTimeMessage, app_.strAppTitle, PromptIcon::Error);
+    main_.showStartPage();
+}
+
+// A retake asks nothing first: the candidate chose it on the report just read.
+void ExamWindows::startRetake(const std::string& resultDocument, RetakeChoice choice) {
+    std::optional<RetakeSelection> selection = RetakeSelection::from(resultDocument, choice);
+    if (!selection || selection->empty()) {
+        main_.showStartPage();
+        return;
+    }
+    const RetakeExam retake(app_, std::move(*selection));
+    const std::optional<int16_t> minutes = retake.minutes();
+    if (!minutes) {
+        refuseWithoutTime();
+        return;
+    }
+    const ExamLaunch launch = retake.launch(*minutes);
+    if (launch.reloadsAnswerBank && !reloadAnswerBank(app_, platform_)) return;
+    if (retake.fromQuiz() && !quizLoaded()) {
+        main_.showStartPage();
+        return;
+    }
+    const pugi::xml_node assessment = retake.assessment(customExam_);
+    if (!assessment) {
+        main_.showStartPage();
+        return;
+    }
+    app_.strTestType = launch.examType;
     runExam(launch, assessment, *minutes);
 }
 
@@ -170,13 +233,17 @@ bool ExamWindows::instructionsAccepted(const ExamLaunch& launch) {
 }
 
 void ExamWindows::runExam(const ExamLaunch& launch, pugi::xml_node assessment, int16_t minutes) {
-    // The runner takes its caption when it is made.
-    app_.strTestCaption = launch.caption;
+    ResultKind kind = launch.resultKind;
+    kind.studied = launch.studiable && AttemptSettings(platform_.settings).studyMode();
+    // The runner takes its caption when it is made; a studied exam says so, and so does its
+    // report.
+    app_.strTestCaption =
+        kind.studied ? launch.caption + std::string(kStudiedSuffix) : launch.caption;
     auto* runner = new frmQuestion(app_, platform_, &main_);
     runner->Label4()->setText(toQString(launch.runnerLabel()));
     runner->setTimeAllowance(readTimeAllowance(platform_.settings));
-    startRun(runner, [runner, &launch, assessment, minutes] {
-        runner->setTestEnvironment(assessment, launch.examType, minutes, launch.answers);
+    startRun(runner, [runner, &launch, assessment, minutes, kind] {
+        runner->setTestEnvironment(assessment, launch.examType, minutes, launch.answers, kind);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <pugixml.hpp>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ class ExamWindows : public ExamLauncher {
     void startQuiz() override;
     void startFinalTest() override;
     void offerKeptAttempt() override;
+    void startRetake(const std::string& resultDocument, RetakeChoice choice) override;
+    void startDrill() override;
 
     static constexpr std::string_view kNoQuizMessage = "No quiz is currently available.";
     static constexpr std::string_view kResumeQuestion =
@@ -47,6 +50,10 @@ class ExamWindows : public ExamLauncher {
     static constexpr std::string_view kCannotResumeMessage =
         "The unfinished exam cannot be resumed: some of its questions are no longer in the "
         "question bank. It has been kept aside as\n";
+    static constexpr std::string_view kStudiedSuffix = " (studied)";
+    static constexpr std::string_view kDrillType = "Drill Test";
+    static constexpr size_t kDrillQuestions = 10;
+    static constexpr int16_t kDrillMinutesPerQuestion = 2;
 
   private:
     void start(const ExamLaunch& launch);
@@ -56,6 +63,8 @@ class ExamWindows : public ExamLauncher {
     bool instructionsAccepted(const ExamLaunch& launch);
     void runExam(const ExamLaunch& launch, pugi::xml_node assessment, int16_t minutes);
     bool quizLoaded();
+    // The System file's exam time is no whole number: the start page comes back with the message.
+    void refuseWithoutTime();
     void runQuiz(const std::string& objective, int16_t secondsPerQuestion);
     // Shows the window of a run that started; one that could not start (a content error) goes,
     // with its message, and the start page comes back.
@@ -72,6 +81,9 @@ class ExamWindows : public ExamLauncher {
     QPointer<RunnerWindow> runner_;
     // The assessment the candidate composed, read by the runner until its exam ends.
     pugi::xml_document customExam_;
+    // An exam in the fresh order of its attempt, and where the orders come from.
+    pugi::xml_document shuffledExam_;
+    std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace quarnell

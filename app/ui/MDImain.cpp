@@ -200,6 +200,13 @@ frmReport* MDImain::loadReportWindow() {
             [this, report](const QString& resultDocument, int questionNo, bool caseStudyView) {
                 openAnswerReview(report, resultDocument, questionNo, caseStudyView);
             });
+    connect(report, &frmReport::retakeRequested, this,
+            [this](const QString& resultDocument, RetakeChoice choice) {
+                if (launcher_) launcher_->startRetake(toStdString(resultDocument), choice);
+            });
+    connect(report, &frmReport::drillRequested, this, [this] {
+        if (launcher_) launcher_->startDrill();
+    });
     setTestMenus(false);
     return report;
 }

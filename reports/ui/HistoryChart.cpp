@@ -47,7 +47,7 @@ void HistoryChart::setHistory(const std::vector<HistoryRow>& rows, FixedPercent 
     for (const HistoryRow& row : rows) {
         reportCount_ = std::max(reportCount_, row.reportNo);
         const std::optional<double> percent = percentOf(row.marks);
-        if (!percent) continue;
+        if (!percent || row.studied) continue;
         const QString examType = toQString(row.examType).trimmed();
         auto series = std::find_if(series_.begin(), series_.end(),
                                    [&](const Series& s) { return s.examType == examType; });

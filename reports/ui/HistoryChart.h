@@ -27,7 +27,8 @@ class HistoryChart : public QWidget {
 
     explicit HistoryChart(QWidget* parent = nullptr);
 
-    // Results whose marks are not numbers, or whose maximum is not above 0, are left out.
+    // Results whose marks are not numbers, or whose maximum is not above 0, are left out, and so
+    // are studied attempts.
     void setHistory(const std::vector<HistoryRow>& rows, FixedPercent passing);
     const std::vector<Series>& series() const { return series_; }
 

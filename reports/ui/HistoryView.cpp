@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QSplitter>
 
 #include "platform/ui/QtText.h"
@@ -10,6 +11,7 @@
 #include "reports/ui/HistoryChart.h"
 #include "reports/ui/ReportListView.h"
 #include "reports/ui/ReportStyle.h"
+#include "reports/ui/WeakTopicChart.h"
 
 namespace quarnell {
 
@@ -25,11 +27,12 @@ enum HistoryColumn {
     kRemarks
 };
 
+QString remarkOf(const HistoryRow& row) { return toQString(row.columnText(kRemarks + 1)); }
+
 QTreeWidgetItem* addRowOf(ReportListView& list, const HistoryRow& row, int index) {
     QTreeWidgetItem* item = list.addRow(
         {QString::number(row.reportNo), toQString(row.examType), toQString(row.totalQuestions),
-         toQString(row.attempted), toQString(row.correct), toQString(row.marks),
-         row.verdict ? toQString(wordOf(*row.verdict)) : QString()});
+         toQString(row.attempted), toQString(row.correct), toQString(row.marks), remarkOf(row)});
     item->setData(kReportNo, Qt::UserRole, index);
     if (row.verdict) {
         item->setForeground(kRemarks, QColor::fromRgb(static_cast<QRgb>(colourOf(*row.verdict))));
@@ -63,7 +66,21 @@ HistoryView::HistoryView(QWidget* parent) : QWidget(parent) {
             [this](int column) { emit headerClicked(column + 1); });
 
     chart_ = new HistoryChart(this);
-    QSplitter* split = listBesideChart(this, list_, chart_, 11, 9);
+    weakTopics_ = new WeakTopicChart(this);
+    cmdDrill_ = new QPushButton(QStringLiteral("&Drill these"), this);
+    cmdDrill_->setObjectName(QStringLiteral("cmdDrill"));
+    cmdDrill_->setAutoDefault(false);
+    cmdDrill_->setToolTip(
+        QStringLiteral("A quiz of the questions of the weakest three topics that "
+                       "you got wrong or have not seen yet."));
+    connect(cmdDrill_, &QPushButton::clicked, this, &HistoryView::drillRequested);
+    auto* charts = new QWidget(this);
+    auto* chartColumn = new QVBoxLayout(charts);
+    chartColumn->setContentsMargins(0, 0, 0, 0);
+    chartColumn->addWidget(chart_, 3);
+    chartColumn->addWidget(weakTopics_, 2);
+    chartColumn->addWidget(cmdDrill_, 0, Qt::AlignRight);
+    QSplitter* split = listBesideChart(this, list_, charts, 11, 9);
 
     auto* hint = new QLabel(QStringLiteral("Double-click a report, or select it and press Enter, "
                                            "to see it question by question."),
@@ -92,6 +109,11 @@ void HistoryView::showRows(const PerformanceHistory& history, FixedPercent passi
     showSortArrow(*list_->header(), history.sortArrow());
     list_->fitToRows();
     chart_->setHistory(rows, passing);
+}
+
+void HistoryView::showWeakTopics(const WeakTopics& weak) {
+    weakTopics_->setRanking(weak.ranking(), weak.drilledTopics().size());
+    cmdDrill_->setEnabled(!weak.drillItems(1).empty());
 }
 
 }  // namespace quarnell

@@ -5,12 +5,15 @@
 
 #include "content/ProductDescriptor.h"
 #include "reports/PerformanceHistory.h"
+#include "reports/WeakTopics.h"
 
 class QLabel;
+class QPushButton;
 
 namespace quarnell {
 
 class HistoryChart;
+class WeakTopicChart;
 class ReportListView;
 
 // The performance-history view of the report window (`fraOverAll`): the title `Label1`, the list
@@ -26,9 +29,14 @@ class HistoryView : public QWidget {
     // order they were saved.
     void showRows(const PerformanceHistory& history, FixedPercent passing);
 
+    // The topics ranked weakest first, and whether there is anything to drill.
+    void showWeakTopics(const WeakTopics& weak);
+
     ReportListView* lvwOverall() const { return list_; }
 
   signals:
+    // "Drill these": a quiz of the weakest topics.
+    void drillRequested();
     // The candidate opens the row at this index of the history's rows.
     void rowOpened(int index);
     // A click on the header of list column 1..7.
@@ -37,6 +45,8 @@ class HistoryView : public QWidget {
   private:
     ReportListView* list_;
     HistoryChart* chart_;
+    WeakTopicChart* weakTopics_;
+    QPushButton* cmdDrill_;
 };
 
 }  // namespace quarnell

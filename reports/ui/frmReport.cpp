@@ -71,6 +71,9 @@ frmReport::frmReport(AppState& app, Platform& platform, QWidget* parent)
         history_.clickHeader(column);
         fraOverAll_->showRows(history_, app_.product.passing);
     });
+    connect(fraOverAll_, &HistoryView::drillRequested, this, [this] {
+        if (close()) emit drillRequested();
+    });
     views_ = new QStackedWidget(this);
     views_->addWidget(buildExamView());
     views_->addWidget(fraOverAll_);
@@ -155,10 +158,17 @@ QWidget* frmReport::buildButtonBar() {
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         emit takeAwayRequested(toQString(report_.reportText()), label5_->text(), true);
     });
+    cmdRetakeWrong_ = addButton(QStringLiteral("Retake &wrong and unanswered"), "cmdRetakeWrong");
+    connect(cmdRetakeWrong_, &QPushButton::clicked, this,
+            [this] { retake(RetakeChoice::WrongAndUnanswered); });
+    cmdRetakeMarked_ = addButton(QStringLiteral("Retake &marked"), "cmdRetakeMarked");
+    connect(cmdRetakeMarked_, &QPushButton::clicked, this,
+            [this] { retake(RetakeChoice::Marked); });
     examButtons_ = new QWidget(bar);
     auto* examRow = new QHBoxLayout(examButtons_);
     examRow->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* button : {command1_, cmdRemark_, cmdOverAll_, cmdExportPdf, cmdPrint}) {
+    for (QPushButton* button : {command1_, cmdRemark_, cmdOverAll_, cmdRetakeWrong_,
+                                cmdRetakeMarked_, cmdExportPdf, cmdPrint}) {
         examRow->addWidget(button);
     }
     QPushButton* cmdExportCsv = addButton(QStringLiteral("Export History (&CSV)"), "cmdExportCsv");
@@ -204,6 +214,7 @@ void frmReport::CurrentReport(std::string_view strXML, bool issaved) {
     showExamView();
     showScoreSummary();
     updateSaveButton();
+    updateRetakeButtons();
 }
 
 void frmReport::CaseStudyReport(std::string_view strXML, bool issaved) {
@@ -216,8 +227,10 @@ void frmReport::CaseStudyReport(std::string_view strXML, bool issaved) {
 }
 
 void frmReport::setOverAllReport() {
-    history_.addStoredResults(ReportStore(app_.dataFolder).loadReportStore(), app_.product.passing);
+    const pugi::xml_document store = ReportStore(app_.dataFolder).loadReportStore();
+    history_.addStoredResults(store, app_.product.passing);
     fraOverAll_->showRows(history_, app_.product.passing);
+    fraOverAll_->showWeakTopics(WeakTopics(store, app_.contentStore.domQBank()));
     if (alreadysaved) saveShown_ = false;
     showHistoryView();
     setWindowTitle(kHistoryCaption);
@@ -277,6 +290,24 @@ void frmReport::showHistoryView() {
 }
 
 void frmReport::updateSaveButton() { cmdSave_->setEnabled(hasUnsavedReport()); }
+
+void frmReport::updateRetakeButtons() {
+    const auto offers = [this](RetakeChoice choice) {
+        if (!listed_) return false;
+        const std::optional<RetakeSelection> selection =
+            RetakeSelection::from(currentReportXML_, choice);
+        return selection && !selection->empty();
+    };
+    cmdRetakeWrong_->setEnabled(offers(RetakeChoice::WrongAndUnanswered));
+    cmdRetakeMarked_->setEnabled(offers(RetakeChoice::Marked));
+}
+
+// The report goes first, through its save question, so the retake takes its place.
+void frmReport::retake(RetakeChoice choice) {
+    const QString document = toQString(currentReportXML_);
+    if (!close()) return;
+    emit retakeRequested(document, choice);
+}
 
 bool frmReport::hasUnsavedReport() const { return listed_ && !alreadysaved; }
 

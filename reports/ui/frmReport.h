@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "reports/ExamReport.h"
 #include "reports/PerformanceHistory.h"
+#include "reports/RetakeSelection.h"
 #include "util/ui/PromptOwner.h"
 
 class QLabel;
@@ -71,6 +72,11 @@ class frmReport : public QWidget, public PromptOwner {
     void takeAwayRequested(const QString& resultDocument, const QString& title, bool print);
     // "Export History (&CSV)": the saved results as a table.
     void historyExportRequested();
+    // "Retake wrong and unanswered" or "Retake marked": an exam of those questions of the listed
+    // result document. The window has closed first.
+    void retakeRequested(const QString& resultDocument, RetakeChoice choice);
+    // "Drill these" in the history: a quiz of the weakest topics. The window has closed first.
+    void drillRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +91,9 @@ class frmReport : public QWidget, public PromptOwner {
     void showExamView();
     void showHistoryView();
     void updateSaveButton();
+    // A retake is offered when the listed result holds questions of its choice.
+    void updateRetakeButtons();
+    void retake(RetakeChoice choice);
     // The report shown can still be saved: it was listed and is not in the store yet.
     bool hasUnsavedReport() const;
     // Stores the report text; on failure the store's message shows. True when it was saved.
@@ -123,6 +132,8 @@ class frmReport : public QWidget, public PromptOwner {
     QPushButton* cmdOverAll_;
     QPushButton* cmdRemark_;
     QPushButton* cmdMainQuestion_;
+    QPushButton* cmdRetakeWrong_;
+    QPushButton* cmdRetakeMarked_;
     QPushButton* cmdDone_;
 };
 

@@ -19,6 +19,8 @@
 #include "platform/ui/QtText.h"
 #include "questions/clsFillBlanks.h"
 #include "questions/clsMultipleChoice.h"
+#include "simulation/clsSimulation.h"
+#include "testing/QuestionKind.h"
 #include "util/ui/ClickableLabel.h"
 #include "util/ui/Theme.h"
 
@@ -184,6 +186,54 @@ void ChoicePanel::showInteractive(const QString& caption) {
 }
 
 void ChoicePanel::offerCorrectAnswer() { cmdCorrectAnswer_->show(); }
+
+clsQuestion::Shown ChoicePanel::showReviewed(clsQuestion& question) {
+    clear();
+    setTitle(QString());
+    setPrompt(QString());
+    const clsQuestion::Shown shown = question.show();
+    // Whatever the kind, nothing the candidate does here changes the saved answer.
+    question.DisableResponse();
+    const auto showInteractiveReviewed = [this](const QString& title, const QString& caption) {
+        setTitle(title);
+        showInteractive(caption);
+        offerCorrectAnswer();
+    };
+    switch (kindOf(question)) {
+        case QuestionKind::HotSpot:
+            showInteractiveReviewed(QStringLiteral("Hot Spot"), QStringLiteral("Hot Spot"));
+            break;
+        case QuestionKind::DiagramDragDrop:
+            showInteractiveReviewed(QStringLiteral("Drag and Drop"), QStringLiteral("Drag Drop"));
+            break;
+        case QuestionKind::TextDragDrop:
+            showInteractiveReviewed(QStringLiteral("Drag and Drop"),
+                                    QStringLiteral("Text Drag Drop"));
+            break;
+        case QuestionKind::Simulation:
+            static_cast<clsSimulation&>(question).TerminalLock = true;
+            showInteractiveReviewed(QString(), QStringLiteral("Interactive Question"));
+            break;
+        case QuestionKind::SingleChoice:
+            setTitle(QStringLiteral("Single Choice"));
+            showSingleChoice(static_cast<clsSingleChoice&>(question));
+            break;
+        case QuestionKind::MultipleChoice:
+            setTitle(QStringLiteral("Multiple Choices"));
+            showMultipleChoice(static_cast<clsMultipleChoice&>(question));
+            break;
+        case QuestionKind::FillInBlanks: {
+            auto& fill = static_cast<clsFillBlanks&>(question);
+            setTitle(QStringLiteral("Fill in the Blanks"));
+            showFillBlanks(fill);
+            showAcceptedAnswers(fill.acceptedAnswerLines());
+            break;
+        }
+        case QuestionKind::Unknown:
+            break;
+    }
+    return shown;
+}
 
 void ChoicePanel::showAcceptedAnswers(const std::vector<std::string>& lines) {
     clearAcceptedAnswers();

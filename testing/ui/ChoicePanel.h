@@ -42,6 +42,10 @@ class ChoicePanel : public QGroupBox {
     // "Choices" with its prompt; any other kind leaves the panel empty. The question restores
     // its saved answer; the outcome says whether it could.
     clsQuestion::Shown showChoices(clsQuestion& question);
+    // A question as the answer review shows it, whatever its kind: its saved answer restored and
+    // locked, the correct answer marked by the question itself, the accepted answers of a
+    // fill-in question, and for the interactive kinds their button beside "Correct Answer".
+    clsQuestion::Shown showReviewed(clsQuestion& question);
     // An interactive kind: only the button, which opens the kind's own window.
     void showInteractive(const QString& caption);
     // The "Correct Answer" button (`cmdCorrectAnswer`) beside the interactive button.

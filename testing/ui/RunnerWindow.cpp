@@ -133,7 +133,10 @@ void RunnerWindow::askFinish() {
     for (const std::string_view entry : finish_choices::kEntries) {
         dialog.cmbMsgBox()->addItem(toQString(entry));
     }
-    if (closing_ && !runOver()) dialog.cmbMsgBox()->addItem(toQString(finish_choices::kKeepEntry));
+    // A studied attempt has no state to keep, so it is not offered.
+    if (closing_ && !runOver() && attemptState()) {
+        dialog.cmbMsgBox()->addItem(toQString(finish_choices::kKeepEntry));
+    }
     dialog.cmbMsgBox()->setCurrentIndex(0);
     const ModalScope modal(*this);
     dialog.exec();

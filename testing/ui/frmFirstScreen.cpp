@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QShortcut>
 
 #include "platform/ui/QtText.h"
+#include "testing/AttemptSettings.h"
 #include "testing/ui/AnswerBankReload.h"
 #include "util/ui/CaptionWording.h"
 #include "util/ui/ClickableLabel.h"
@@ -275,6 +277,8 @@ QWidget* frmFirstScreen::buildDetails() {
     connect(cmdStart_, &QPushButton::clicked, this, &frmFirstScreen::cmdStart_Click);
     auto* startRow = new QHBoxLayout;
     startRow->addStretch();
+    startRow->addWidget(buildShuffleChoice(pane));
+    startRow->addWidget(buildStudyChoice(pane));
     startRow->addWidget(cmdStart_);
 
     auto* details = new QVBoxLayout(pane);
@@ -369,7 +373,44 @@ QFrame* frmFirstScreen::buildPracticeChoices() {
     return fraPracticeTest_;
 }
 
+QCheckBox* frmFirstScreen::buildStudyChoice(QWidget* parent) {
+    chkStudy_ = new QCheckBox(QStringLiteral("Stud&y mode"), parent);
+    chkStudy_->setObjectName(QStringLiteral("chkStudy"));
+    chkStudy_->setToolTip(
+        QStringLiteral("No clock; Check shows at once whether an answer is right, with the "
+                       "correct answer and the explanation."));
+    chkStudy_->setChecked(AttemptSettings(platform_.settings).studyMode());
+    chkStudy_->setEnabled(false);
+    connect(chkStudy_, &QCheckBox::toggled, this,
+            [this](bool on) { AttemptSettings(platform_.settings).setStudyMode(on); });
+    return chkStudy_;
+}
+
+QCheckBox* frmFirstScreen::buildShuffleChoice(QWidget* parent) {
+    chkShuffle_ = new QCheckBox(QStringLiteral("Shu&ffle"), parent);
+    chkShuffle_->setObjectName(QStringLiteral("chkShuffle"));
+    chkShuffle_->setToolTip(QStringLiteral(
+        "Each attempt asks the questions, and the options within them, in a fresh order."));
+    chkShuffle_->setEnabled(false);
+    connect(chkShuffle_, &QCheckBox::clicked, this,
+            [this](bool on) { AttemptSettings(platform_.settings).setShuffles(shuffleKey(), on); });
+    return chkShuffle_;
+}
+
+std::string_view frmFirstScreen::shuffleKey() const {
+    if (optTrial_->isChecked()) return "Trial";
+    if (optDiagnostic_->isChecked()) return "Diagnostic";
+    if (optPractice_->isChecked()) return "Practice";
+    if (optFinal_->isChecked()) return "Final";
+    return {};
+}
+
 void frmFirstScreen::chooseKind(QRadioButton* option, const QString& description) {
+    chkStudy_->setEnabled(option == optDiagnostic_ || option == optPractice_ ||
+                          option == optCustomized_);
+    const std::string_view key = shuffleKey();
+    chkShuffle_->setEnabled(!key.empty());
+    chkShuffle_->setChecked(!key.empty() && AttemptSettings(platform_.settings).shuffles(key));
     kindTitle_->setText(option->text());
     kindTitle_->show();
     lblTestwise_->setText(description);

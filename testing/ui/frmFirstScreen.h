@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -60,6 +61,14 @@ class frmFirstScreen : public QWidget {
                           const QString& description);
     QFrame* buildPracticeChoices();
     void chooseKind(QRadioButton* option, const QString& description);
+    // "Study mode" beside Start, remembered in the settings; offered for the kinds that can be
+    // studied.
+    QCheckBox* buildStudyChoice(QWidget* parent);
+    // "Shuffle" beside it: whether the chosen kind takes a fresh order each attempt, remembered
+    // per kind.
+    QCheckBox* buildShuffleChoice(QWidget* parent);
+    // The settings key of the chosen kind that can shuffle; "" for the others.
+    std::string_view shuffleKey() const;
     void cmdStart_Click();
     void openPage(std::string_view page);
 
@@ -78,6 +87,8 @@ class frmFirstScreen : public QWidget {
     QLabel* kindTitle_;
     QLabel* lblTestwise_;
     QPushButton* cmdStart_;
+    QCheckBox* chkStudy_;
+    QCheckBox* chkShuffle_;
     ClickableLabel* label6_;
     ClickableLabel* label7_;
     ClickableLabel* label5_;

@@ -26,6 +26,7 @@
 #include "testing/ui/QuestionPane.h"
 #include "testing/ui/QuestionWindowStyle.h"
 #include "testing/ui/ReviewList.h"
+#include "testing/ui/frmExhibit.h"
 #include "testing/ui/frmImage2.h"
 #include "util/CaptionRule.h"
 #include "util/TextFile.h"
@@ -80,7 +81,9 @@ QWidget* frmQuestion::buildBar() {
     // The picture and its caption are one control; the keyboard reaches the caption.
     label2_->makeKeyboardReachable();
     cmdReview_ = questionWindowButton(kReviewCaption, "cmdReview", this);
-    return buildBarWith({cmdMarkQuestion_, label2_, cmdReview_});
+    cmdCheck_ = questionWindowButton(QStringLiteral("&Check"), "cmdCheck", this);
+    cmdCheck_->hide();
+    return buildBarWith({cmdCheck_, cmdMarkQuestion_, label2_, cmdReview_});
 }
 
 QWidget* frmQuestion::buildQuestionArea() {
@@ -119,8 +122,11 @@ void frmQuestion::connectControls() {
     connect(cmdClear_, &QPushButton::clicked, this, &frmQuestion::cmdClear_Click);
     connect(cmdMarkQuestion_, &ClickableLabel::clicked, this, &frmQuestion::cmdMarkQuestion_Click);
     connect(label2_, &ClickableLabel::clicked, this, &frmQuestion::cmdMarkQuestion_Click);
+    connect(cmdCheck_, &QPushButton::clicked, this, &frmQuestion::cmdCheck_Click);
     connect(frame1_, &ChoicePanel::popUpClicked, this, &frmQuestion::cmdPopUp_Click);
     connect(frame1_, &ChoicePanel::answerChanged, this, &frmQuestion::keepAttempt);
+    connect(frame1_, &ChoicePanel::correctAnswerClicked, this,
+            &frmQuestion::cmdCorrectAnswer_Click);
     connect(cmdImage_, &QPushButton::clicked, this, &frmQuestion::cmdImage_Click);
     connect(cmdExhibit_, &QPushButton::clicked, this, &frmQuestion::cmdExhibit_Click);
     connect(cmdReview_, &QPushButton::clicked, this, &frmQuestion::cmdReview_Click);
@@ -131,15 +137,24 @@ void frmQuestion::connectControls() {
 }
 
 void frmQuestion::setTestEnvironment(pugi::xml_node myNode, std::string_view type,
-                                     int16_t TotalTime, AnswerSource answers) {
+                                     int16_t TotalTime, AnswerSource answers,
+                                     const ResultKind& kind) {
     QuestionList questions = buildQuestionList(app_, myNode, QuestionMode{answers});
     frame1_->clear();
-    session_ = std::make_unique<TestSession>(std::move(questions), type, myNode);
+    session_ = std::make_unique<TestSession>(std::move(questions), type, myNode, kind);
     attempt_.examType = type;
     attempt_.caption = app_.strTestCaption;
     attempt_.answers = answers;
     attempt_.remarks = remarksOf(myNode);
     session_->setTimeAllowance(attempt_.allowance);
+    if (kind.studied) {
+        // A studied exam runs without a clock and is not kept: Check shows every answer.
+        session_->study(buildQuestionList(app_, myNode, QuestionMode{answers, true}));
+        cmdCheck_->show();
+        lblRemainingTime_->setText(toQString(kStudyClockText));
+        showCurrent();
+        return;
+    }
     const std::optional<int16_t> allowed = allowedTime(TotalTime, attempt_.allowance);
     countdown_ = allowed ? Countdown(*allowed) : Countdown::untimed();
     showCurrent();
@@ -168,7 +183,9 @@ void frmQuestion::startClock() {
 }
 
 std::optional<AttemptState> frmQuestion::attemptState() {
-    if (!session_ || session_->finished() || session_->timeOver()) return std::nullopt;
+    if (!session_ || session_->finished() || session_->timeOver() || session_->studying()) {
+        return std::nullopt;
+    }
     AttemptState state = attempt_;
     state.run = AttemptState::Run::Exam;
     state.shown = session_->currentIndex();
@@ -231,7 +248,13 @@ void frmQuestion::InitializeClass() {
     fraShowQuestion_->setAccessibleName(number);
     label6_->setText(number);
     shownKind_ = kindOf(*question);
-    paintAnswerPart(*question);
+    if (clsQuestion* twin = session_->checkedCurrent()) {
+        paintChecked(*twin);
+    } else {
+        frame1_->setReadOnly(false);
+        paintAnswerPart(*question);
+    }
+    cmdCheck_->setEnabled(session_->checkedCurrent() == nullptr);
     cmdClear_->setEnabled(resetAllowed_);
     web_->navigate(kBlankPage);
     showMark();
@@ -265,6 +288,12 @@ void frmQuestion::paintAnswerPart(clsQuestion& question) {
     showShownOutcome(frame1_->showChoices(question));
 }
 
+void frmQuestion::paintChecked(clsQuestion& twin) {
+    resetAllowed_ = false;
+    frame1_->setReadOnly(true);
+    showShownOutcome(frame1_->showReviewed(twin));
+}
+
 // The interactive kinds answer in their own window; the runner shows the text and the button.
 void frmQuestion::showInteractive(clsQuestion& question, const QString& caption,
                                   const QString& prompt) {
@@ -295,7 +324,12 @@ void frmQuestion::setTabOrder() {
 void frmQuestion::web_DocumentComplete() {
     questionCard_->clearViewerStates();
     const clsQuestion* question = shownQuestion();
-    if (question) showQuestionText(*question);
+    if (!question) return;
+    showQuestionText(*question);
+    // A checked question shows its explanation under it, as the answer review does.
+    if (const clsQuestion* twin = session_->checkedCurrent(); twin && !twin->myQuestion().empty()) {
+        web_->setBodyHtml(frmExhibit::questionPage(twin->myQuestion(), twin->myExplanation));
+    }
 }
 
 // What the candidate does on the question -----------------------------------------------------
@@ -330,9 +364,18 @@ void frmQuestion::cmdMarkQuestion_Click() {
     keepAttempt();
 }
 
+void frmQuestion::cmdCheck_Click() {
+    if (session_->check()) showCurrent();
+}
+
 void frmQuestion::cmdPopUp_Click() {
     clsQuestion* question = session_->current();
     if (!question) return;
+    if (clsQuestion* twin = session_->checkedCurrent()) {
+        const ModalScope modal(*this);
+        openInteractiveWindow(app_, platform_, *this, *twin);
+        return;
+    }
     if (shownKind_ == QuestionKind::Simulation) {
         // A saved answer is only reopened when the candidate means to change it.
         iReply = kReplyYes;
@@ -350,6 +393,13 @@ void frmQuestion::cmdPopUp_Click() {
         openInteractiveWindow(app_, platform_, *this, *question);
     }
     if (!unloaded()) keepAttempt();
+}
+
+void frmQuestion::cmdCorrectAnswer_Click() {
+    if (clsQuestion* twin = session_->checkedCurrent()) {
+        const ModalScope modal(*this);
+        openCorrectAnswerWindow(app_, platform_, *this, *twin);
+    }
 }
 
 void frmQuestion::cmdImage_Click() {
@@ -404,6 +454,7 @@ void frmQuestion::setBarShown(bool shown) {
          std::initializer_list<QWidget*>{cmdFinish_, label6_, cmdMarkQuestion_, label2_}) {
         control->setVisible(shown);
     }
+    cmdCheck_->setVisible(shown && session_->studying());
 }
 
 void frmQuestion::fillReviewList() {

@@ -49,11 +49,12 @@ class frmQuestion : public RunnerWindow {
 
     // Starts the exam: one question per `item` of the assessment, shown from question 1, with
     // TotalTime minutes on the clock, each scoring against the given answers; the type text heads
-    // the result document. Throws
+    // the result document, followed by the kind's marks. Throws
     // ContentError "qe5" for an item type without a question class, before anything starts.
-    // With no time allotted the finish dialog comes at once.
+    // With no time allotted the finish dialog comes at once. A studied exam runs without a clock
+    // and offers Check on every question.
     void setTestEnvironment(pugi::xml_node myNode, std::string_view type, int16_t TotalTime,
-                            AnswerSource answers);
+                            AnswerSource answers, const ResultKind& kind = {});
 
     // The time allowance the exam is taken with; before setTestEnvironment.
     void setTimeAllowance(TimeAllowance allowance) { attempt_.allowance = allowance; }
@@ -65,6 +66,7 @@ class frmQuestion : public RunnerWindow {
     static constexpr std::string_view kMarkedPicture = "\\images\\productimages\\marked.bmp";
     static constexpr std::string_view kUnmarkedPicture = "\\images\\productimages\\unmarked.bmp";
     static constexpr std::string_view kNoImageMessage = "No Image for this Question";
+    static constexpr std::string_view kStudyClockText = "Study mode: no time limit";
     static constexpr std::string_view kPreviousResponseQuestion =
         "A previous response has been recorder for this item. Any changes you make may affect "
         "your grade.\r\nDo you want to continue?\r\n\r\n\r\nYes - I might want to make changes "
@@ -105,6 +107,8 @@ class frmQuestion : public RunnerWindow {
 
     void InitializeClass();
     void paintAnswerPart(clsQuestion& question);
+    // A checked question of study mode: its twin as the answer review shows it.
+    void paintChecked(clsQuestion& twin);
     void showInteractive(clsQuestion& question, const QString& caption, const QString& prompt);
     void showCurrent();
     void imageViewerFollows();
@@ -118,7 +122,9 @@ class frmQuestion : public RunnerWindow {
     void cmdGoTo_Click();
     void cmdClear_Click();
     void cmdMarkQuestion_Click();
+    void cmdCheck_Click();
     void cmdPopUp_Click();
+    void cmdCorrectAnswer_Click();
     void cmdImage_Click();
     void cmdExhibit_Click();
 
@@ -149,6 +155,7 @@ class frmQuestion : public RunnerWindow {
     ClickableLabel* cmdMarkQuestion_;
     ClickableLabel* label2_;
     QPushButton* cmdReview_;
+    QPushButton* cmdCheck_;
     QStackedWidget* questionStack_;
     ReviewList* fraReview_;
     QPushButton* cmdClear_;

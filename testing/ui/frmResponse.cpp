@@ -11,10 +11,6 @@
 #include "content/ContentError.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
-#include "questions/clsFillBlanks.h"
-#include "questions/clsMultipleChoice.h"
-#include "questions/clsSingleChoice.h"
-#include "simulation/clsSimulation.h"
 #include "testing/ui/ChoicePanel.h"
 #include "testing/ui/InteractiveWindows.h"
 #include "testing/ui/QuestionBar.h"
@@ -154,7 +150,6 @@ void frmResponse::InitializeClass() {
     fraShowQuestion_->setAccessibleName(caseStudyView_ ? number + QStringLiteral(" [Case Study]")
                                                        : number);
     clsQuestion* question = review_.current();
-    shownKind_ = question ? kindOf(*question) : QuestionKind::Unknown;
     frame1_->clear();
     frame1_->setTitle(QString());
     frame1_->setPrompt(QString());
@@ -167,48 +162,9 @@ void frmResponse::InitializeClass() {
 }
 
 void frmResponse::paintAnswerPart(clsQuestion& question) {
-    if (question.show() == clsQuestion::Shown::SavedAnswerUnreadable) {
+    if (frame1_->showReviewed(question) == clsQuestion::Shown::SavedAnswerUnreadable) {
         inform(app_.system.message("re2"), PromptIcon::Error);
     }
-    // Whatever the kind, nothing the candidate does here changes the saved answer.
-    question.DisableResponse();
-    switch (shownKind_) {
-        case QuestionKind::HotSpot:
-            frame1_->setTitle(QStringLiteral("Hot Spot"));
-            showInteractive(QStringLiteral("Hot Spot"));
-            return;
-        case QuestionKind::DiagramDragDrop:
-            frame1_->setTitle(QStringLiteral("Drag and Drop"));
-            showInteractive(QStringLiteral("Drag Drop"));
-            return;
-        case QuestionKind::TextDragDrop:
-            frame1_->setTitle(QStringLiteral("Drag and Drop"));
-            showInteractive(QStringLiteral("Text Drag Drop"));
-            return;
-        case QuestionKind::Simulation:
-            static_cast<clsSimulation&>(question).TerminalLock = true;
-            showInteractive(QStringLiteral("Interactive Question"));
-            return;
-        default:
-            break;
-    }
-    if (auto* single = dynamic_cast<clsSingleChoice*>(&question)) {
-        frame1_->setTitle(QStringLiteral("Single Choice"));
-        frame1_->showSingleChoice(*single);
-    } else if (auto* multiple = dynamic_cast<clsMultipleChoice*>(&question)) {
-        frame1_->setTitle(QStringLiteral("Multiple Choices"));
-        frame1_->showMultipleChoice(*multiple);
-    } else if (auto* fill = dynamic_cast<clsFillBlanks*>(&question)) {
-        frame1_->setTitle(QStringLiteral("Fill in the Blanks"));
-        frame1_->showFillBlanks(*fill);
-        frame1_->showAcceptedAnswers(fill->acceptedAnswerLines());
-    }
-}
-
-// The interactive kinds show the saved answer in their own window, and the correct one beside.
-void frmResponse::showInteractive(const QString& caption) {
-    frame1_->showInteractive(caption);
-    frame1_->offerCorrectAnswer();
 }
 
 void frmResponse::showNavigationStates() {

@@ -69,7 +69,6 @@ class frmResponse : public QWidget {
     void imageViewerFollows();
     void InitializeClass();
     void paintAnswerPart(clsQuestion& question);
-    void showInteractive(const QString& caption);
     void showNavigationStates();
     void web_DocumentComplete();
 
@@ -86,7 +85,6 @@ class frmResponse : public QWidget {
     AppState& app_;
     Platform& platform_;
     AnswerReview review_;
-    QuestionKind shownKind_ = QuestionKind::Unknown;
     bool caseStudyView_ = false;
     QPointer<frmImage> imageViewer_;
 

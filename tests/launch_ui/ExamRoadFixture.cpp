@@ -23,6 +23,7 @@
 #include "reports/ui/frmReport.h"
 #include "support/RecordingScreenshots.h"
 #include "support/SampleContent.h"
+#include "testing/AttemptSettings.h"
 #include "testing/ui/RunnerWindow.h"
 #include "testing/ui/frmInstructions.h"
 #include "util/TextFile.h"
@@ -115,6 +116,8 @@ ExamRoadTest::ExamRoadTest(Bank bank) {
         bank == Bank::Bundled ? buildBundledAppFolder(folder) : buildSampleAppFolder(folder);
     if (!built) throw std::runtime_error("qbank build failed");
     app = std::make_unique<AppState>(folder.folder());
+    // The tests name the questions they meet, so practice exams keep the bank's order here.
+    AttemptSettings(platform.settings).setShuffles(AttemptSettings::kShuffledByDefault, false);
 }
 
 ExamRoadTest::~ExamRoadTest() {

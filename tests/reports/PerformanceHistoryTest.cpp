@@ -87,6 +87,24 @@ TEST(PerformanceHistoryTest, ListingAgainAddsOnlyNewResults) {
     EXPECT_EQ(history.rows()[1].examType, "Trial Exam");
 }
 
+// A studied attempt saw its answers while taking them: it is listed as studied, with no verdict,
+// beside the results saved before studying existed, which read as they always did.
+TEST(PerformanceHistoryTest, StudiedAttemptsAreListedAsSuchWithoutAVerdict) {
+    std::string studied = stored("Practice Test 1", "10", "10");
+    studied.insert(studied.find('>'), " Studied=\"yes\"");
+    PerformanceHistory history;
+    history.addStoredResults(storeOf(stored("Practice Test 1", "10", "9") + studied), kSeventy);
+    const auto& rows = history.rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].examType, "Practice Exam 1");
+    EXPECT_FALSE(rows[0].studied);
+    EXPECT_EQ(rows[0].verdict, Verdict::Pass);
+    EXPECT_EQ(rows[1].examType, "Practice Exam 1 (studied)");
+    EXPECT_TRUE(rows[1].studied);
+    EXPECT_FALSE(rows[1].verdict);
+    EXPECT_EQ(rows[1].marks, "10/10");
+}
+
 TEST(PerformanceHistoryTest, PassMarkRoundsHalvesToEven) {
     struct VerdictCase {
         int16_t maxMarks;

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "content/AppState.h"
 #include "app/StartupSequence.h"
 #include "app/ui/ExamLauncher.h"
 #include "app/ui/MDImain.h"
+#include "content/AppState.h"
 #include "content/ReportStore.h"
 #include "platform/ui/HtmlView.h"
 #include "reports/ui/frmReport.h"
@@ -70,6 +70,8 @@ class RecordingLauncher : public ExamLauncher {
     void startQuiz() override { started_.push_back("Quiz"); }
     void startFinalTest() override { started_.push_back("Final"); }
     void offerKeptAttempt() override { started_.push_back("Kept"); }
+    void startRetake(const std::string&, RetakeChoice) override { started_.push_back("Retake"); }
+    void startDrill() override { started_.push_back("Drill"); }
 
   private:
     std::vector<std::string>& started_;

@@ -83,6 +83,25 @@ TEST_F(ResultDocumentTest, TestDocumentIsWrittenByteForByte) {
               "<Remarks>Study &amp; retry &lt;soon&gt;</Remarks></TestResponse>");
 }
 
+// The marks of a studied retake follow the type; marked questions close the document so that a
+// retake can find them, and a document with none marked stays as it always was.
+TEST_F(ResultDocumentTest, AttemptMarksAndMarkedQuestionsAreWrittenOnlyWhenThere) {
+    QuestionList questions = fakeQuestions(app, {"Single Choice", "HOT SPOT", "Fill In Blanks"});
+    const pugi::xml_node node = assessment.child("assessment");
+    const std::string plain = ResultDocument::forTest("Practice Test 2", node).build(questions);
+    EXPECT_EQ(plain.find("Marked"), std::string::npos);
+    EXPECT_TRUE(plain.starts_with("<TestResponse Type=\"Practice Test 2\"><Your_Answer"));
+
+    questions[1]->isMarked = true;
+    questions[2]->isMarked = true;
+    const std::string marked =
+        ResultDocument::forTest("Retake of Practice Test 2", node, {true, 4}).build(questions);
+    EXPECT_TRUE(marked.starts_with(
+        "<TestResponse Type=\"Retake of Practice Test 2\" Studied=\"yes\" Minutes=\"4\">"));
+    EXPECT_TRUE(
+        marked.ends_with("</Remarks><Marked QID=\"2\"/><Marked QID=\"3\"/></TestResponse>"));
+}
+
 TEST_F(ResultDocumentTest, QuizDocumentHasItsOwnTypeAndNoRemarks) {
     QuestionList questions = fakeQuestions(app, {"Multiple Choice"});
     EXPECT_EQ(ResultDocument::forQuiz().build(questions),

@@ -309,5 +309,32 @@ TEST_F(TestSessionTest, AnExamWithoutQuestionsShowsNothing) {
               "<Remarks></Remarks></TestResponse>");
 }
 
+// Check scores the answer as leaving would and hands it to the twin, which is shown from then
+// on; the session's own question keeps the score for the result.
+TEST_F(TestSessionTest, StudyCheckScoresTheAnswerAndLocksItInTheTwin) {
+    TestSession plain = session(2);
+    EXPECT_FALSE(plain.check());
+
+    TestSession studied = session(2);
+    studied.study(singleChoices(app, 2));
+    EXPECT_EQ(studied.checkedCurrent(), nullptr);
+    fake(*studied.current()).choose("B");
+    ASSERT_TRUE(studied.check());
+    EXPECT_FALSE(studied.check());
+    clsQuestion* twin = studied.checkedCurrent();
+    ASSERT_NE(twin, nullptr);
+    EXPECT_NE(twin, studied.current());
+    EXPECT_EQ(twin->currentXML, studied.current()->currentXML);
+    EXPECT_NE(twin->currentXML.find("<Response>B</Response>"), std::string::npos);
+    EXPECT_EQ(studied.current()->getMyMarks(), 1);
+
+    // The next question is not checked; going back finds the first one checked still.
+    ASSERT_TRUE(studied.next());
+    EXPECT_EQ(studied.checkedCurrent(), nullptr);
+    ASSERT_TRUE(studied.prev());
+    EXPECT_EQ(studied.checkedCurrent(), twin);
+    EXPECT_NE(studied.getTotalResponse().find("myMarks = \"1\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quarnell

@@ -1,0 +1,81 @@
+#include "reports/ui/WeakTopicChart.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/QtText.h"
+#include "reports/ui/ChartPainting.h"
+
+namespace quarnell {
+
+namespace {
+
+constexpr qreal kRowHeight = 20;
+constexpr QColor kBarColour{63, 84, 139};
+
+}  // namespace
+
+WeakTopicChart::WeakTopicChart(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("weakTopicChart"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void WeakTopicChart::setRanking(const std::vector<TopicStanding>& ranking, size_t drilled) {
+    ranking_ = ranking;
+    drilled_ = drilled;
+    updateGeometry();
+    update();
+}
+
+QSize WeakTopicChart::sizeHint() const {
+    return {460, static_cast<int>(60 + kRowHeight * static_cast<qreal>(ranking_.size()))};
+}
+
+void WeakTopicChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), Qt::white);
+    const QFont labels = chart::labelFont(*this);
+    QRectF area = QRectF(rect()).adjusted(chart::kMargin, chart::kMargin / 2, -chart::kMargin,
+                                          -chart::kMargin / 2);
+    area = chart::drawTitle(painter, area,
+                            QStringLiteral("Weakest topics (share of marks, last attempts)"),
+                            chart::titleFont(*this));
+    painter.setFont(labels);
+    // The names take what the longest needs, up to half the width.
+    const QFontMetricsF metrics(labels);
+    qreal labelWidth = 0;
+    for (const TopicStanding& standing : ranking_) {
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(toQString(standing.topic)) + 8);
+    }
+    labelWidth = std::min(labelWidth, area.width() / 2);
+    const qreal valueWidth = metrics.horizontalAdvance(QStringLiteral("not yet seen")) + 8;
+    const qreal barWidth = std::max<qreal>(area.width() - labelWidth - valueWidth, 20);
+    qreal top = area.top();
+    for (size_t k = 0; k < ranking_.size() && top + kRowHeight <= area.bottom() + 1; ++k) {
+        const TopicStanding& standing = ranking_[k];
+        const QRectF label(area.left(), top, labelWidth - 8, kRowHeight);
+        painter.setPen(chart::kInk);
+        painter.drawText(label, Qt::AlignVCenter | Qt::AlignRight,
+                         metrics.elidedText(toQString(standing.topic), Qt::ElideRight,
+                                            label.width()));
+        const QRectF track(area.left() + labelWidth, top + 4, barWidth, kRowHeight - 8);
+        painter.fillRect(track, chart::kGridColour);
+        QString value = QStringLiteral("not yet seen");
+        if (standing.seen) {
+            const qreal share = standing.share();
+            const QColor colour = k < drilled_ ? chart::kFailColour : kBarColour;
+            painter.fillRect(
+                QRectF(track.left(), track.top(), track.width() * share, track.height()), colour);
+            value = QStringLiteral("%1%").arg(std::lround(share * 100));
+        }
+        painter.setPen(chart::kMutedInk);
+        painter.drawText(QRectF(track.right() + 6, top, valueWidth, kRowHeight), Qt::AlignVCenter,
+                         value);
+        top += kRowHeight;
+    }
+}
+
+}  // namespace quarnell

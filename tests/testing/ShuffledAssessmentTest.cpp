@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <pugixml.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "content/AppState.h"
+#include "questions/clsMultipleChoice.h"
+#include "questions/clsSingleChoice.h"
+#include "questions/clsTextDragAndDrop.h"
+#include "testing/QuestionFactory.h"
+#include "testing/QuestionKind.h"
+#include "testing/ShuffledAssessment.h"
+
+namespace quarnell {
+namespace {
+
+// The practice exam of the tests' bank that holds every kind, questions 3201 .. 3212.
+class ShuffledAssessmentTest : public ::testing::Test {
+  protected:
+    ShuffledAssessmentTest() {
+        const std::string path = std::string(QUARNELL_TEST_DATA_DIR) + "/bank/QuestionBank.xml";
+        EXPECT_TRUE(bank.load_file(path.c_str()));
+        assessment = bank.select_node("//assessment[item/@ident='3201']").node();
+        EXPECT_TRUE(assessment);
+    }
+
+    // Answers every choice item with the options "A" and "B" (the single choices "B"), and puts
+    // the selection "TCP 22" into the first box of the text drag-and-drop item, each found by
+    // what it is rather than where it stands; the fragments by question.
+    std::map<std::string, std::string> answeredFragments(pugi::xml_node exam) const {
+        std::map<std::string, std::string> fragments;
+        for (const auto& question : buildQuestionList(app, exam, {AnswerSource::Items})) {
+            answer(*question);
+            leaveQuestion(*question);
+            fragments[question->qid()] =
+                question->currentXML.empty() ? question->getXML() : question->currentXML;
+        }
+        return fragments;
+    }
+
+    static void answer(clsQuestion& question) {
+        const auto indexOf = [](const auto& list, auto matches) {
+            return static_cast<size_t>(std::find_if(list.begin(), list.end(), matches) -
+                                       list.begin());
+        };
+        if (auto* single = dynamic_cast<clsSingleChoice*>(&question)) {
+            single->selectOption(
+                indexOf(single->options(), [](const ChoiceOption& o) { return o.ident == "B"; }));
+        } else if (auto* multiple = dynamic_cast<clsMultipleChoice*>(&question)) {
+            for (const char* ident : {"A", "B"}) {
+                multiple->toggleOption(indexOf(multiple->options(), [ident](const ChoiceOption& o) {
+                    return o.ident == ident;
+                }));
+            }
+        } else if (auto* text = dynamic_cast<clsTextDragAndDrop*>(&question)) {
+            text->setParam();
+            text->img_MouseDown();
+            text->dropSelection(
+                indexOf(text->selections(), [](const auto& s) { return s.text == "TCP 22"; }), 0);
+        }
+    }
+
+    static std::vector<std::string> orderOf(pugi::xml_node exam, const char* path) {
+        std::vector<std::string> order;
+        for (const pugi::xpath_node node : exam.select_nodes(path)) {
+            order.push_back(node.node().attribute("ident").value());
+        }
+        return order;
+    }
+
+    AppState app{AppFolder("/nonexistent")};
+    pugi::xml_document bank;
+    pugi::xml_node assessment;
+};
+
+TEST_F(ShuffledAssessmentTest, AnyOrderGivesTheSameFragmentsAndScores) {
+    const auto original = answeredFragments(assessment);
+    ASSERT_EQ(original.size(), 12u);
+    EXPECT_NE(original.at("3201").find("<Response>B</Response>"), std::string::npos);
+    EXPECT_NE(original.at("3202").find("<Response>A</Response><Response>B</Response>"),
+              std::string::npos);
+    EXPECT_NE(original.at("3206").find(">TCP 22</Response>"), std::string::npos);
+    std::mt19937 random(20261213);
+    bool itemsMoved = false;
+    bool optionsMoved = false;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        pugi::xml_document copy;
+        const pugi::xml_node shuffled = shuffledAssessment(assessment, copy, random);
+        itemsMoved |= orderOf(shuffled, "item") != orderOf(assessment, "item");
+        optionsMoved |= orderOf(shuffled, "item//response_label") !=
+                        orderOf(assessment, "item//response_label");
+        EXPECT_EQ(answeredFragments(shuffled), original) << "attempt " << attempt;
+        // The rest of the assessment comes along unchanged.
+        EXPECT_TRUE(shuffled.child("outcomes_processing") ||
+                    !assessment.child("outcomes_processing"));
+    }
+    EXPECT_TRUE(itemsMoved);
+    EXPECT_TRUE(optionsMoved);
+}
+
+// A fixed seed gives a fixed order, so tests can name the questions they meet.
+TEST_F(ShuffledAssessmentTest, TheSameSeedGivesTheSameOrder) {
+    std::mt19937 first(7);
+    std::mt19937 second(7);
+    pugi::xml_document a;
+    pugi::xml_document b;
+    EXPECT_EQ(orderOf(shuffledAssessment(assessment, a, first), "item"),
+              orderOf(shuffledAssessment(assessment, b, second), "item"));
+}
+
+}  // namespace
+}  // namespace quarnell
