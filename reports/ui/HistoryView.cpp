@@ -67,7 +67,7 @@ HistoryView::HistoryView(QWidget* parent) : QWidget(parent) {
 
     chart_ = new HistoryChart(this);
     weakTopics_ = new WeakTopicChart(this);
-    cmdDrill_ = new QPushButton(QStringLiteral("&Drill these"), this);
+    cmdDrill_ = new QPushButton(QStringLiteral("Dr&ill these"), this);
     cmdDrill_->setObjectName(QStringLiteral("cmdDrill"));
     cmdDrill_->setAutoDefault(false);
     cmdDrill_->setToolTip(

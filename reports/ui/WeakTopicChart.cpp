@@ -13,7 +13,6 @@ namespace quarnell {
 namespace {
 
 constexpr qreal kRowHeight = 20;
-constexpr QColor kBarColour{63, 84, 139};
 
 }  // namespace
 
@@ -36,7 +35,7 @@ QSize WeakTopicChart::sizeHint() const {
 void WeakTopicChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), chart::colours().card);
     const QFont labels = chart::labelFont(*this);
     QRectF area = QRectF(rect()).adjusted(chart::kMargin, chart::kMargin / 2, -chart::kMargin,
                                           -chart::kMargin / 2);
@@ -57,21 +56,21 @@ void WeakTopicChart::paintEvent(QPaintEvent*) {
     for (size_t k = 0; k < ranking_.size() && top + kRowHeight <= area.bottom() + 1; ++k) {
         const TopicStanding& standing = ranking_[k];
         const QRectF label(area.left(), top, labelWidth - 8, kRowHeight);
-        painter.setPen(chart::kInk);
+        painter.setPen(chart::colours().text);
         painter.drawText(label, Qt::AlignVCenter | Qt::AlignRight,
                          metrics.elidedText(toQString(standing.topic), Qt::ElideRight,
                                             label.width()));
         const QRectF track(area.left() + labelWidth, top + 4, barWidth, kRowHeight - 8);
-        painter.fillRect(track, chart::kGridColour);
+        painter.fillRect(track, chart::colours().border);
         QString value = QStringLiteral("not yet seen");
         if (standing.seen) {
             const qreal share = standing.share();
-            const QColor colour = k < drilled_ ? chart::kFailColour : kBarColour;
+            const QColor colour = k < drilled_ ? chart::colours().bad : chart::colours().strip;
             painter.fillRect(
                 QRectF(track.left(), track.top(), track.width() * share, track.height()), colour);
             value = QStringLiteral("%1%").arg(std::lround(share * 100));
         }
-        painter.setPen(chart::kMutedInk);
+        painter.setPen(chart::colours().muted);
         painter.drawText(QRectF(track.right() + 6, top, valueWidth, kRowHeight), Qt::AlignVCenter,
                          value);
         top += kRowHeight;

@@ -150,6 +150,12 @@ QWidget* frmReport::buildButtonBar() {
     connect(cmdRemark_, &QPushButton::clicked, this, &frmReport::cmdRemark_Click);
     cmdOverAll_ = addButton(QStringLiteral("&Performance History"), "cmdOverAll");
     connect(cmdOverAll_, &QPushButton::clicked, this, &frmReport::cmdOverAll_Click);
+    cmdRetakeWrong_ = addButton(QStringLiteral("Retake &wrong and unanswered"), "cmdRetakeWrong");
+    connect(cmdRetakeWrong_, &QPushButton::clicked, this,
+            [this] { retake(RetakeChoice::WrongAndUnanswered); });
+    cmdRetakeMarked_ = addButton(QStringLiteral("Retake &marked"), "cmdRetakeMarked");
+    connect(cmdRetakeMarked_, &QPushButton::clicked, this,
+            [this] { retake(RetakeChoice::Marked); });
     QPushButton* cmdExportPdf = addButton(QStringLiteral("Export to P&DF"), "cmdExportPdf");
     connect(cmdExportPdf, &QPushButton::clicked, this, [this] {
         emit takeAwayRequested(toQString(report_.reportText()), label5_->text(), false);
@@ -158,18 +164,18 @@ QWidget* frmReport::buildButtonBar() {
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         emit takeAwayRequested(toQString(report_.reportText()), label5_->text(), true);
     });
-    cmdRetakeWrong_ = addButton(QStringLiteral("Retake &wrong and unanswered"), "cmdRetakeWrong");
-    connect(cmdRetakeWrong_, &QPushButton::clicked, this,
-            [this] { retake(RetakeChoice::WrongAndUnanswered); });
-    cmdRetakeMarked_ = addButton(QStringLiteral("Retake &marked"), "cmdRetakeMarked");
-    connect(cmdRetakeMarked_, &QPushButton::clicked, this,
-            [this] { retake(RetakeChoice::Marked); });
+    // Two rows, so the bar keeps to a 1024 pixel screen: the report's views, then what the
+    // candidate does with it.
     examButtons_ = new QWidget(bar);
-    auto* examRow = new QHBoxLayout(examButtons_);
-    examRow->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* button : {command1_, cmdRemark_, cmdOverAll_, cmdRetakeWrong_,
-                                cmdRetakeMarked_, cmdExportPdf, cmdPrint}) {
-        examRow->addWidget(button);
+    auto* examRows = new QVBoxLayout(examButtons_);
+    examRows->setContentsMargins(0, 0, 0, 0);
+    for (const auto& buttons : {std::initializer_list<QPushButton*>{command1_, cmdRemark_,
+                                                                    cmdOverAll_},
+                                {cmdRetakeWrong_, cmdRetakeMarked_, cmdExportPdf, cmdPrint}}) {
+        auto* examRow = new QHBoxLayout;
+        for (QPushButton* button : buttons) examRow->addWidget(button);
+        examRow->addStretch();
+        examRows->addLayout(examRow);
     }
     QPushButton* cmdExportCsv = addButton(QStringLiteral("Export History (&CSV)"), "cmdExportCsv");
     connect(cmdExportCsv, &QPushButton::clicked, this, &frmReport::historyExportRequested);

@@ -155,7 +155,7 @@ frmFirstScreen::frmFirstScreen(AppState& app, Platform& platform, QWidget* paren
     const QList<QAbstractButton*> kinds = kinds_->buttons();
     std::vector<QWidget*> choices(kinds.begin(), kinds.end());
     choices.insert(choices.end(), optTest_.begin(), optTest_.end());
-    setTabChain({{label6_, label7_}, choices, {cmdStart_, label5_}});
+    setTabChain({{label6_, label7_}, choices, {chkShuffle_, chkStudy_, cmdStart_, label5_}});
 
     applyCaptionWording(this);
     // The testimonials are content and keep their own wording.

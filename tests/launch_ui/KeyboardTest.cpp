@@ -139,7 +139,8 @@ const WindowCase kWindows[] = {
          t.choose("optTest(2)");
          return t.windowView();
      },
-     {"Label6", "Label7", "optPractice", "optTest(2)", "cmdStart", "Label5"}},
+     {"Label6", "Label7", "optPractice", "optTest(2)", "chkShuffle", "chkStudy", "cmdStart",
+      "Label5"}},
     {"Instructions",
      [](KeyboardTest& t) {
          t.openOnStartPage();
@@ -195,7 +196,8 @@ const WindowCase kWindows[] = {
          t.reachReport();
          return t.windowView();
      },
-     {"lvwEach", "Command1", "cmdRemark", "cmdOverAll", "cmdSave", "cmdDone"}},
+     {"lvwEach", "Command1", "cmdRemark", "cmdOverAll", "cmdRetakeWrong", "cmdExportPdf",
+      "cmdPrint", "cmdExportCsv", "cmdSave", "cmdDone"}},
     {"ObjectivewiseReport",
      [](KeyboardTest& t) {
          t.reachReport();
