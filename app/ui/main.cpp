@@ -14,9 +14,9 @@
 #include "platform/GuardedShell.h"
 #include "platform/ui/DesktopShell.h"
 #include "platform/ui/HelpWindow.h"
-#include "platform/ui/QtMessageBoxes.h"
 #include "platform/ui/QtSettingsStore.h"
 #include "platform/ui/QtTicker.h"
+#include "util/ui/PromptMessageBoxes.h"
 #include "util/ui/Theme.h"
 
 namespace {
@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
     placement.makeWritableFolders();
     AppState app(AppFolder(placement.content), AppFolder(placement.data),
                  AppFolder(placement.state));
-    QtMessageBoxes messages;
+    PromptMessageBoxes messages(app);
     SingleInstance instance(app.stateFolder);
     if (!instance.isFirst()) {
         instance.askFirstToComeForward();

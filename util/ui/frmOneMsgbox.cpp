@@ -18,28 +18,36 @@ namespace {
 constexpr int kPromptWidth = 340;
 constexpr int kIconSize = 40;
 
-// The question badge at the prompt's left: a disc in the product colour with a white mark.
-QPixmap questionBadge(qreal pixelRatio) {
+// The badge at the prompt's left: a disc with a white mark, red for an error and in the product
+// colour otherwise.
+QPixmap promptBadge(PromptIcon icon, qreal pixelRatio) {
+    const ThemeColours& colours = Theme::current().colours();
+    const QString glyph = icon == PromptIcon::Error         ? QStringLiteral("!")
+                         : icon == PromptIcon::Information ? QStringLiteral("i")
+                                                           : QStringLiteral("?");
     QPixmap badge(QSize(kIconSize, kIconSize) * pixelRatio);
     badge.setDevicePixelRatio(pixelRatio);
     badge.fill(Qt::transparent);
     QPainter painter(&badge);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::current().colours().strip);
+    painter.setBrush(icon == PromptIcon::Error ? colours.bad : colours.strip);
     painter.drawEllipse(QRectF(1, 1, kIconSize - 2, kIconSize - 2));
     QFont mark = painter.font();
     mark.setBold(true);
     mark.setPixelSize(kIconSize * 3 / 5);
     painter.setFont(mark);
-    painter.setPen(Theme::current().colours().onStrip);
-    painter.drawText(QRectF(0, 0, kIconSize, kIconSize), Qt::AlignCenter, QStringLiteral("?"));
+    painter.setPen(colours.onStrip);
+    painter.drawText(QRectF(0, 0, kIconSize, kIconSize), Qt::AlignCenter, glyph);
     return badge;
 }
 
 }  // namespace
 
 frmOneMsgbox::frmOneMsgbox(AppState& app, Platform&, QWidget* parent)
+    : frmOneMsgbox(app, parent) {}
+
+frmOneMsgbox::frmOneMsgbox(AppState& app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       app_(app) {
@@ -49,7 +57,7 @@ frmOneMsgbox::frmOneMsgbox(AppState& app, Platform&, QWidget* parent)
 
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Image1"));
-    picture_->setPixmap(questionBadge(devicePixelRatioF()));
+    picture_->setPixmap(promptBadge(PromptIcon::Question, devicePixelRatioF()));
     picture_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     prompt_ = new QLabel(this);
@@ -110,6 +118,22 @@ void frmOneMsgbox::SetParent(PromptOwner& owner, std::string_view strPrompt) {
 }
 
 void frmOneMsgbox::reject() { answer(kReplyNo); }
+
+void frmOneMsgbox::setIcon(PromptIcon icon) {
+    picture_->setVisible(icon != PromptIcon::None);
+    if (icon != PromptIcon::None) picture_->setPixmap(promptBadge(icon, devicePixelRatioF()));
+}
+
+void frmOneMsgbox::setDefaultReply(PromptDefault byDefault) {
+    yes_->setDefault(byDefault == PromptDefault::Yes);
+    no_->setDefault(byDefault == PromptDefault::No);
+    (byDefault == PromptDefault::Yes ? yes_ : no_)->setFocus();
+}
+
+void frmOneMsgbox::showOneButton(const QString& caption) {
+    yes_->setText(caption);
+    no_->hide();
+}
 
 void frmOneMsgbox::unloadPrompt(PromptOwner*) {}
 

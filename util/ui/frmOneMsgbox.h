@@ -22,6 +22,14 @@ class frmOneMsgbox : public QDialog {
 
   public:
     frmOneMsgbox(AppState& app, Platform& platform, QWidget* parent = nullptr);
+    frmOneMsgbox(AppState& app, QWidget* parent);
+
+    // The badge beside the prompt: a question, a notice or an error; none leaves the room empty.
+    void setIcon(PromptIcon icon);
+    // The button Enter presses.
+    void setDefaultReply(PromptDefault byDefault);
+    // A message rather than a question: one button with the caption, answering Yes.
+    void showOneButton(const QString& caption);
 
     // The owner that receives the reply, and the prompt; the caption becomes the product title.
     void SetParent(PromptOwner& owner, std::string_view strPrompt);
