@@ -1,7 +1,6 @@
 #include "app/ui/MDImain.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -16,7 +15,6 @@
 #include "app/ui/frmweb.h"
 #include "content/ContentError.h"
 #include "content/ReportStore.h"
-#include "content/TimeAllowance.h"
 #include "platform/ui/QtReportOutput.h"
 #include "reports/HistoryCsv.h"
 #include "reports/PerformanceHistory.h"
@@ -303,27 +301,9 @@ void MDImain::buildMenus() {
         SettingsDialog dialog(platform_, this);
         dialog.exec();
     });
-    buildTimeAllowanceMenu(mnuFile_);
     mnuFile_->addSeparator()->setObjectName(QStringLiteral("sep1"));
     addItem(mnuFile_, "mnuExit", QStringLiteral("E&xit"), [this] { close(); });
     buildHelpMenu();
-}
-
-// The candidate's time allowance, one choice of five, kept in the settings for the exams to come.
-void MDImain::buildTimeAllowanceMenu(QMenu* fileMenu) {
-    QMenu* menu = addMenu(fileMenu, "mnuTimeAllowance", QStringLiteral("Time &Allowance"));
-    auto* choices = new QActionGroup(menu);
-    const TimeAllowance chosen = readTimeAllowance(platform_.settings);
-    for (size_t k = 0; k < kTimeAllowances.size(); ++k) {
-        const TimeAllowance allowance = kTimeAllowances[k];
-        QAction* item = addItem(menu, nullptr, toQString(allowanceText(allowance)), [this, allowance] {
-            writeTimeAllowance(platform_.settings, allowance);
-        });
-        item->setObjectName(QStringLiteral("mnuAllowance(%1)").arg(k));
-        item->setCheckable(true);
-        item->setChecked(allowance == chosen);
-        choices->addAction(item);
-    }
 }
 
 void MDImain::buildExamMenu(QMenu* fileMenu) {

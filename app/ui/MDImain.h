@@ -99,7 +99,6 @@ class MDImain : public QMainWindow, public PromptOwner {
     QMenu* addMenu(QMenu* parentMenu, const char* name, const QString& caption);
     void buildMenus();
     void buildExamMenu(QMenu* fileMenu);
-    void buildTimeAllowanceMenu(QMenu* fileMenu);
     void buildHelpMenu();
     void buildGuardMenu();
     void connectStartPage();

@@ -11,7 +11,9 @@
 #include <array>
 #include <utility>
 
+#include "content/TimeAllowance.h"
 #include "platform/LookChoice.h"
+#include "platform/ui/QtText.h"
 #include "testing/ui/frmInstructions.h"
 #include "util/ui/ButtonRow.h"
 #include "util/ui/Theme.h"
@@ -49,6 +51,7 @@ SettingsDialog::SettingsDialog(Platform& platform, QWidget* parent)
     layout->addLayout(buttonRow({ok_, cancel_}));
 
     addLookGroup();
+    addTimeAllowanceGroup();
     addInstructionsGroup();
 }
 
@@ -89,6 +92,22 @@ void SettingsDialog::addLookGroup() {
     });
     rows->addRow(QStringLiteral("&Appearance:"), appearance_);
     rows->addRow(QStringLiteral("&Text size:"), textSize_);
+}
+
+// The candidate's time allowance, one choice of five, kept for the exams to come.
+void SettingsDialog::addTimeAllowanceGroup() {
+    timeAllowance_ = new QComboBox(this);
+    timeAllowance_->setObjectName(QStringLiteral("cboTimeAllowance"));
+    const TimeAllowance chosen = readTimeAllowance(platform_.settings);
+    for (size_t k = 0; k < kTimeAllowances.size(); ++k) {
+        timeAllowance_->addItem(toQString(allowanceText(kTimeAllowances[k])), static_cast<int>(k));
+        if (kTimeAllowances[k] == chosen) timeAllowance_->setCurrentIndex(static_cast<int>(k));
+    }
+    QFormLayout* rows = addGroup(QStringLiteral("Exam time"), [this] {
+        const auto k = static_cast<size_t>(timeAllowance_->currentData().toInt());
+        writeTimeAllowance(platform_.settings, kTimeAllowances[k]);
+    });
+    rows->addRow(QStringLiteral("Time a&llowance:"), timeAllowance_);
 }
 
 void SettingsDialog::addInstructionsGroup() {

@@ -16,7 +16,8 @@ class QVBoxLayout;
 namespace quarnell {
 
 // The candidate's own settings, opened from the File menu: the look (light, dark or as the
-// desktop is), the text size, and turning the exam instructions back on. Each group stores its
+// desktop is), the text size, the time allowance of the exams, and turning the exam instructions
+// back on. Each group stores its
 // choice when the candidate presses OK; Cancel stores nothing.
 class SettingsDialog : public QDialog {
     Q_OBJECT
@@ -27,6 +28,7 @@ class SettingsDialog : public QDialog {
     QComboBox* cboAppearance() const { return appearance_; }
     QSpinBox* spnTextSize() const { return textSize_; }
     QCheckBox* chkShowInstructions() const { return showInstructions_; }
+    QComboBox* cboTimeAllowance() const { return timeAllowance_; }
     QPushButton* cmdOK() const { return ok_; }
     QPushButton* cmdCancel() const { return cancel_; }
 
@@ -37,6 +39,7 @@ class SettingsDialog : public QDialog {
     QFormLayout* addGroup(const QString& title, std::function<void()> store);
     void addLookGroup();
     void addInstructionsGroup();
+    void addTimeAllowanceGroup();
 
     Platform& platform_;
     QVBoxLayout* groups_;
@@ -44,6 +47,7 @@ class SettingsDialog : public QDialog {
     QComboBox* appearance_ = nullptr;
     QSpinBox* textSize_ = nullptr;
     QCheckBox* showInstructions_ = nullptr;
+    QComboBox* timeAllowance_ = nullptr;
     QPushButton* ok_;
     QPushButton* cancel_;
 };

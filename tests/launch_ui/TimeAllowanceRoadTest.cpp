@@ -1,5 +1,3 @@
-#include <QAction>
-
 #include "app/ui/MDImain.h"
 #include "content/TimeAllowance.h"
 #include "launch_ui/ExamRoadFixture.h"
@@ -10,8 +8,7 @@ namespace {
 // The test bank's exams run 120 minutes.
 TEST_F(ExamRoadTest, AnExamRunsWithTheChosenTimeAllowanceAndItsResultSaysSo) {
     openApplication();
-    item("mnuAllowance(2)")->trigger();
-    EXPECT_EQ(readTimeAllowance(platform.settings), TimeAllowance::Plus50);
+    writeTimeAllowance(platform.settings, TimeAllowance::Plus50);
 
     hands.then(acceptInstructions(true));
     startPracticeFromStartPage(2);
@@ -25,7 +22,7 @@ TEST_F(ExamRoadTest, AnExamRunsWithTheChosenTimeAllowanceAndItsResultSaysSo) {
     click("cmdSave");
     click("cmdDone");
 
-    item("mnuAllowance(0)")->trigger();
+    writeTimeAllowance(platform.settings, TimeAllowance::Standard);
     platform.messages.queueReply(kReplyYes);  // taken before: once more
     takeUnansweredPracticeExam(2, kSaveReport);
     item("mnuOverall")->trigger();
@@ -35,7 +32,7 @@ TEST_F(ExamRoadTest, AnExamRunsWithTheChosenTimeAllowanceAndItsResultSaysSo) {
 
 TEST_F(ExamRoadTest, AnUntimedExamNeverRunsOut) {
     openApplication();
-    item("mnuAllowance(4)")->trigger();
+    writeTimeAllowance(platform.settings, TimeAllowance::Untimed);
     hands.then(acceptInstructions(true));
     startPracticeFromStartPage(2);
     ASSERT_EQ(inFrontName(), "frmQuestion");

@@ -128,8 +128,7 @@ TEST_F(MainWindowTest, OpensMaximisableWithTheProductTitleAndTheStartPageInFront
     EXPECT_EQ(menus, QStringList({"&File", "&Help"}));
     QStringList fileItems;
     for (QAction* entry : menu("mnuFile")->actions()) fileItems << entry->text();
-    EXPECT_EQ(fileItems, QStringList({"&Mock Exam", "&Report", "&Settings...", "Time &Allowance",
-                                      "", "E&xit"}));
+    EXPECT_EQ(fileItems, QStringList({"&Mock Exam", "&Report", "&Settings...", "", "E&xit"}));
     QStringList examItems;
     for (QAction* entry : menu("mnuMockTest")->actions()) examItems << entry->text();
     EXPECT_EQ(examItems, QStringList({"&Trial", "&Diagnostic", "&Practice", "Customi&zed", "&Quiz",

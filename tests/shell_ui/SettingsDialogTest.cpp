@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/ui/SettingsDialog.h"
+#include "content/TimeAllowance.h"
 #include "platform/LookChoice.h"
 #include "support/RecordingScreenshots.h"
 #include "support/ScriptedPlatform.h"
@@ -74,6 +75,20 @@ TEST_F(SettingsDialogTest, CancelStoresNothingAndKeepsTheLook) {
     EXPECT_EQ(services.settings.writes(), 0u);
     EXPECT_FALSE(Theme::current().isDark());
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), Theme::kNormalPoints);
+}
+
+// The allowance shown is the one stored; OK keeps the one chosen for the exams to come.
+TEST_F(SettingsDialogTest, TheTimeAllowanceShownIsStoredOnOk) {
+    writeTimeAllowance(services.settings, TimeAllowance::Plus25);
+    open();
+    QComboBox* allowances = dialog->cboTimeAllowance();
+    EXPECT_EQ(allowances->currentText().toStdString(), allowanceText(TimeAllowance::Plus25));
+    EXPECT_EQ(allowances->count(), static_cast<int>(kTimeAllowances.size()));
+    allowances->setCurrentIndex(allowances->findText(
+        QString::fromUtf8(allowanceText(TimeAllowance::Untimed).data(),
+                          static_cast<int>(allowanceText(TimeAllowance::Untimed).size()))));
+    QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+    EXPECT_EQ(readTimeAllowance(services.settings), TimeAllowance::Untimed);
 }
 
 TEST_F(SettingsDialogTest, InstructionsComeBackForEveryKindTurnedOff) {
