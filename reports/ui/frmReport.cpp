@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -186,13 +187,16 @@ QWidget* frmReport::buildButtonBar() {
     cmdDone_ = addButton(QStringLiteral("&OK"), "cmdDone");
     connect(cmdDone_, &QPushButton::clicked, this, &QWidget::close);
 
+    // Save and OK level with the report's views; the history's export under them.
+    auto* closing = new QGridLayout;
+    closing->addWidget(cmdSave_, 0, 0);
+    closing->addWidget(cmdDone_, 0, 1);
+    closing->addWidget(cmdExportCsv, 1, 0, 1, 2, Qt::AlignRight);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(24, 10, 24, 10);
-    row->addWidget(examButtons_);
-    row->addWidget(cmdExportCsv);
+    row->addWidget(examButtons_, 0, Qt::AlignTop);
     row->addStretch();
-    row->addWidget(cmdSave_);
-    row->addWidget(cmdDone_);
+    row->addLayout(closing);
     return bar;
 }
 
