@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 
 #include "content/AppState.h"
 #include "questions/ItemReading.h"
@@ -92,13 +93,32 @@ bool clsDragAndDrop::initializeQuestion(std::string_view xmlQuestion) {
 
 void clsDragAndDrop::readPieces(pugi::xml_node hotspot) {
     pieces_.clear();
+    std::vector<std::optional<int16_t>> places;
     for (const pugi::xml_node label : hotspot.children("response_label")) {
         DragPiece& piece = pieces_.emplace_back();
         piece.ident = label.attribute("ident").value();
         piece.picture = label.select_node("material/matimage").node().attribute("uri").value();
+        places.push_back(wholeInt16(label.attribute(kPalettePlace).value()));
     }
     pieceSizes_.assign(pieces_.size(), PixelSize{});
+    readStackOrder(places);
     rebuildPaletteOrder();
+}
+
+// The pieces by their palette places when each place 0 .. n-1 is taken once, else in the
+// item's order.
+void clsDragAndDrop::readStackOrder(const std::vector<std::optional<int16_t>>& places) {
+    const size_t count = places.size();
+    stackOrder_.assign(count, count);  // `count` marks a place not yet taken
+    for (size_t k = 0; k < count; ++k) {
+        const std::optional<int16_t> place = places[k];
+        if (!place || *place < 0 || static_cast<size_t>(*place) >= count ||
+            stackOrder_[static_cast<size_t>(*place)] != count) {
+            std::iota(stackOrder_.begin(), stackOrder_.end(), size_t{0});
+            return;
+        }
+        stackOrder_[static_cast<size_t>(*place)] = k;
+    }
 }
 
 clsQuestion::Shown clsDragAndDrop::show() { return Shown::Ok; }
@@ -125,7 +145,8 @@ void clsDragAndDrop::resetImageSetup() {
     stackPalette(pieceSizes_);
 }
 
-// The palette is a column right of the diagram, every piece at its picture's size.
+// The palette is a column right of the diagram, every piece at its picture's size, stacked in
+// the palette's order.
 void clsDragAndDrop::stackPalette(std::vector<PixelSize> sizes) {
     pieceSizes_ = std::move(sizes);
     maxPieceWidth_ = 0;
@@ -134,37 +155,53 @@ void clsDragAndDrop::stackPalette(std::vector<PixelSize> sizes) {
         pieces_[k].height = pieceSizes_[k].height * twipsPerPixel_;
         maxPieceWidth_ = std::max(maxPieceWidth_, pieces_[k].width);
     }
-    if (!pieces_.empty()) {
-        pieces_[0].left = diagramWidth_;
-        pieces_[0].top = kPaletteTop;
+    stackBottom_ = kPaletteTop;
+    if (!stackOrder_.empty()) {
+        DragPiece& first = pieces_[stackOrder_.front()];
+        first.left = diagramWidth_;
+        first.top = kPaletteTop;
         stackBelowFirstPiece();
+        const DragPiece& last = pieces_[stackOrder_.back()];
+        stackBottom_ = last.top + last.height;
     }
-    stackBottom_ = pieces_.empty() ? kPaletteTop : pieces_.back().top + pieces_.back().height;
     placedPieces_.clear();
     rebuildPaletteOrder();
 }
 
-// Every piece after the first goes below the one before, at its left edge. A first piece that a
-// saved answer put far down holds the column at the largest int.
+// Every piece after the palette's first goes below the one before, at its left edge. A first
+// piece that a saved answer put far down holds the column at the largest int.
 void clsDragAndDrop::stackBelowFirstPiece() {
-    for (size_t k = 1; k < pieces_.size(); ++k) {
-        pieces_[k].left = pieces_[k - 1].left;
-        pieces_[k].top =
-            saturatedInt(int64_t{pieces_[k - 1].top} + pieces_[k - 1].height + kPieceGap);
+    for (size_t k = 1; k < stackOrder_.size(); ++k) {
+        const DragPiece& above = pieces_[stackOrder_[k - 1]];
+        DragPiece& piece = pieces_[stackOrder_[k]];
+        piece.left = above.left;
+        piece.top = saturatedInt(int64_t{above.top} + above.height + kPieceGap);
     }
 }
 
 void clsDragAndDrop::rebuildPaletteOrder() {
     paletteOrder_.clear();
-    for (size_t k = 0; k < pieces_.size(); ++k) {
+    for (const size_t k : stackOrder_) {
         if (std::find(placedPieces_.begin(), placedPieces_.end(), k) == placedPieces_.end()) {
             paletteOrder_.push_back(k);
         }
     }
 }
 
-// A piece the saved answer moves off its palette place counts as placed, so scrolling the
-// palette cannot carry it away from where the candidate left it.
+// The palette is the column right of the diagram, once the pop-up has laid it out. A piece there
+// on the corner of an area was put there by a snap, so it is not in the palette.
+bool clsDragAndDrop::liesInPalette(int left, int top) const {
+    if (diagramWidth_ <= 0 || left < diagramWidth_) return false;
+    const int16_t x = toPixels(left);
+    const int16_t y = toPixels(top);
+    return std::ranges::none_of(areas_, [x, y](const DropArea& area) {
+        return area.isTarget() && area.rect->hasCornerAt(x, y);
+    });
+}
+
+// A piece saved in the palette stays at its place in this stack, whatever order the stack had
+// when it was saved. Any other piece lies where the candidate left it and counts as placed, so
+// scrolling the palette cannot carry it away.
 void clsDragAndDrop::restoreAnswer() {
     pugi::xml_document saved;
     if (!saved.load_buffer(currentXML.data(), currentXML.size())) return;
@@ -178,8 +215,8 @@ void clsDragAndDrop::restoreAnswer() {
             !top) {
             continue;
         }
+        if (liesInPalette(*left, *top)) continue;
         DragPiece& piece = pieces_[static_cast<size_t>(*index)];
-        if (piece.left == *left && piece.top == *top) continue;
         piece.left = *left;
         piece.top = *top;
         if (std::find(placedPieces_.begin(), placedPieces_.end(), *index) == placedPieces_.end()) {
@@ -259,7 +296,7 @@ int64_t clsDragAndDrop::scorePieces() const {
         for (const DropArea& area : areas_) {
             if (area.title != piece.ident) continue;
             if (!first) first = &area;
-            onOwnArea = onOwnArea || (area.rect && area.rect->x1 == x && area.rect->y1 == y);
+            onOwnArea = onOwnArea || (area.rect && area.rect->hasCornerAt(x, y));
         }
         if (onOwnArea) sum += first->marks;
     }
@@ -282,10 +319,18 @@ std::string clsDragAndDrop::getXML() {
         isAttempted = myMarks_ != 0 ? AnswerState::Correct : AnswerState::Wrong;
         isCorrect = isAttempted;
     }
+    // A piece in the palette is saved where the item's order stacks it, so the saved answer
+    // does not tell the order the palette showed.
     std::string images = "<Images>";
+    int64_t itemOrderTop = kPaletteTop;
     for (size_t k = 0; k < pieces_.size(); ++k) {
-        images.append("<Image_Position X=\"").append(std::to_string(pieces_[k].left));
-        images.append("\" Y=\"").append(std::to_string(pieces_[k].top)).append("\">");
+        const DragPiece& piece = pieces_[k];
+        const bool inPalette = liesInPalette(piece.left, piece.top);
+        const int left = inPalette ? diagramWidth_ : piece.left;
+        const int top = inPalette ? saturatedInt(itemOrderTop) : piece.top;
+        itemOrderTop += int64_t{piece.height} + kPieceGap;
+        images.append("<Image_Position X=\"").append(std::to_string(left));
+        images.append("\" Y=\"").append(std::to_string(top)).append("\">");
         images.append(std::to_string(k)).append("</Image_Position>");
     }
     images.append("</Images>");

@@ -38,6 +38,8 @@ struct AreaRect {
     int16_t y2 = 0;
 
     bool contains(int16_t x, int16_t y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
+    // Where a snap puts a piece.
+    bool hasCornerAt(int16_t x, int16_t y) const { return x1 == x && y1 == y; }
 };
 
 // An area of the diagram: the piece whose ident is its title belongs there and earns its marks.
@@ -54,6 +56,12 @@ struct DropArea {
 // area snaps to the area's top-left corner. The runner shows only the question text (show); the
 // pop-up lays itself out through setParam and forwards presses and drops; its OK saves
 // (EraseForm). Worth `MaxMarks` when the item says EvalComp "YES", else 1.
+//
+// A piece is always known by its index in the item. The palette stacks the pieces in the item's
+// order unless a shuffled attempt gave each `response_label` a `palettePlace` (0 .. n-1, each
+// once). A piece in the palette column is saved where the item's order stacks it, and a saved
+// piece in that column returns to the palette wherever the stack now holds it, so the saved
+// answer is the same whatever order the palette showed.
 class clsDragAndDrop : public clsQuestion {
   public:
     static constexpr int kPaletteTop = 100;
@@ -62,6 +70,8 @@ class clsDragAndDrop : public clsQuestion {
     static constexpr int kDiagramExtraWidth = 30;
     static constexpr int kDiagramExtraHeight = 100;
     static constexpr int kSmallChange = 80;
+    // The attribute of a `response_label` giving the piece its place in a shuffled palette.
+    static constexpr const char* kPalettePlace = "palettePlace";
 
     explicit clsDragAndDrop(const AppState& app, QuestionMode mode = {});
 
@@ -69,7 +79,8 @@ class clsDragAndDrop : public clsQuestion {
     // The runner shows the question text only.
     Shown show() override;
     std::string getXML() override;
-    // Pieces 1 onwards stack again below piece 0, which stays; the answer counts as attempted.
+    // The pieces after the palette's first stack again below it, which stays; the answer counts
+    // as attempted.
     void Reset() override;
     void DisableResponse() override { responseDisabled_ = true; }
     std::string getImage() const override;
@@ -92,8 +103,10 @@ class clsDragAndDrop : public clsQuestion {
     const std::vector<DropArea>& areas() const { return areas_; }
     // Pieces snapped since the last layout, in the order they first snapped.
     const std::vector<size_t>& placedPieces() const { return placedPieces_; }
-    // The pieces left in the palette, ascending.
+    // The pieces left in the palette, top to bottom.
     const std::vector<size_t>& paletteOrder() const { return paletteOrder_; }
+    // Every piece in the order the palette stacks them.
+    const std::vector<size_t>& stackOrder() const { return stackOrder_; }
     int maxPieceWidth() const { return maxPieceWidth_; }
     int stackBottom() const { return stackBottom_; }
     bool isDragging() const { return dragged_.has_value(); }
@@ -124,9 +137,11 @@ class clsDragAndDrop : public clsQuestion {
     };
 
     void readPieces(pugi::xml_node hotspot);
+    void readStackOrder(const std::vector<std::optional<int16_t>>& places);
     void stackPalette(std::vector<PixelSize> sizes);
     void stackBelowFirstPiece();
     void rebuildPaletteOrder();
+    bool liesInPalette(int left, int top) const;
     void restoreAnswer();
     int16_t toPixels(int64_t twips) const;
     int64_t scorePieces() const;
@@ -137,6 +152,7 @@ class clsDragAndDrop : public clsQuestion {
     std::vector<DragPiece> pieces_;
     std::vector<PixelSize> pieceSizes_;
     std::vector<DropArea> areas_;
+    std::vector<size_t> stackOrder_;
     std::vector<size_t> placedPieces_;
     std::vector<size_t> paletteOrder_;
     int twipsPerPixel_ = 15;

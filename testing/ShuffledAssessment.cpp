@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "questions/clsDragAndDrop.h"
+
 namespace quarnell {
 
 namespace {
@@ -26,6 +28,24 @@ void shuffleSelect(pugi::xml_node item, const char* parentPath, const char* name
     }
 }
 
+// The pieces of a diagram stay in the item's order, as their saved answer counts them by
+// position; each is given its place in the palette instead.
+void givePalettePlaces(pugi::xml_node item, std::mt19937& random) {
+    for (const pugi::xpath_node hotspot :
+         item.select_nodes("presentation/response_xy/render_hotspot")) {
+        std::vector<pugi::xml_node> pieces;
+        for (const pugi::xml_node piece : hotspot.node().children("response_label")) {
+            pieces.push_back(piece);
+        }
+        if (pieces.size() < 2) continue;
+        std::shuffle(pieces.begin(), pieces.end(), random);
+        for (size_t place = 0; place < pieces.size(); ++place) {
+            pieces[place].remove_attribute(clsDragAndDrop::kPalettePlace);
+            pieces[place].append_attribute(clsDragAndDrop::kPalettePlace) = place;
+        }
+    }
+}
+
 }  // namespace
 
 pugi::xml_node shuffledAssessment(pugi::xml_node assessment, pugi::xml_document& into,
@@ -36,6 +56,7 @@ pugi::xml_node shuffledAssessment(pugi::xml_node assessment, pugi::xml_document&
     for (const pugi::xml_node item : copy.children("item")) {
         shuffleSelect(item, "presentation/response_lid/render_choice", "response_label", random);
         shuffleSelect(item, "presentation/response_lid/render_right_choice", "flow_mat", random);
+        givePalettePlaces(item, random);
     }
     return copy;
 }

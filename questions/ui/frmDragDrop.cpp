@@ -93,7 +93,7 @@ bool frmDragDrop::setParam(clsDragAndDrop& question) {
     const bool answering = objDD_->acceptsResponse();
     picParent_->setEnabled(answering);
     cmdReset_->setEnabled(answering);
-    if (answering && !picChild_.empty()) picChild_.front()->setFocus();
+    if (answering && !picChild_.empty()) picChild_[objDD_->stackOrder().front()]->setFocus();
     return true;
 }
 
@@ -115,17 +115,20 @@ bool frmDragDrop::setImageSetup() {
     picImage_->setPixmap(*diagram);
     picImage_->setFixedSize(toWholePixels(objDD_->diagramWidth()),
                             toWholePixels(objDD_->diagramHeight()));
-    for (size_t k = 0; k < pieces.size(); ++k) {
+    // Made in the palette's order, so Tab and the arrows walk the pieces as they stand there.
+    picChild_.assign(pieces.size(), nullptr);
+    for (size_t place = 0; place < pieces.size(); ++place) {
+        const size_t k = objDD_->stackOrder()[place];
         auto* tile = new PickableTile(pieces[k], picParent_);
         tile->setObjectName(indexedName("picChild", k));
-        tile->setAccessibleName(QStringLiteral("Piece %1").arg(k + 1));
+        tile->setAccessibleName(QStringLiteral("Piece %1").arg(place + 1));
         connect(tile, &PickableTile::pressed, this, [this, k](QPointF at) { pick(k, at); });
         connect(tile, &PickableTile::dragged, this, [this, k](QPointF at) { carry(k, at); });
         connect(tile, &PickableTile::released, this,
                 [this, k](QPointF at, bool moved) { release(k, at, moved); });
         connect(tile, &PickableTile::keyPicked, this, [this, k] { keyPick(k); });
         connect(tile, &PickableTile::putBack, this, &frmDragDrop::putBack);
-        picChild_.push_back(tile);
+        picChild_[k] = tile;
     }
     addAreaMarks();
     placePieces();

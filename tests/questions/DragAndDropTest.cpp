@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -23,17 +24,25 @@ constexpr std::string_view kAreas =
     R"(<respcondition title="wrong"><conditionvar><varinside>0,100 200,150</varinside>)"
     R"(</conditionvar><setvar action="Add">0</setvar></respcondition>)";
 
+// A piece of the palette; `attributes` (a shuffled attempt's place) go into its label.
+std::string pieceLabel(std::string_view ident, std::string_view picture,
+                       std::string_view attributes = "") {
+    return R"(<response_label ident=")" + std::string(ident) + "\" " + std::string(attributes) +
+           R"(><material><matimage uri=")" + std::string(picture) +
+           R"("/></material></response_label>)";
+}
+
+const std::string kTwoPieces = pieceLabel("SW", "switch.gif") + pieceLabel("RT", "router.gif");
+
 std::string diagramItem(std::string_view markAttributes = R"(MaxMarks="4" EvalComp=" yes ")",
-                        std::string_view areas = kAreas, std::string_view topic = "LAN") {
+                        std::string_view areas = kAreas, std::string_view topic = "LAN",
+                        std::string_view pieces = kTwoPieces) {
     return R"(<item ident="55" type="Drag Drop" topic=")" + std::string(topic) +
            R"(" level="Intermediate" )" + std::string(markAttributes) +
            "><presentation><Instruction>Drag the devices</Instruction>"
            "<material><mattext>\nPlace the &amp;lt;devices&amp;gt;</mattext></material>"
-           R"(<response_xy><render_hotspot><material><matimage uri="net.gif"/></material>)"
-           R"(<response_label ident="SW"><material><matimage uri="switch.gif"/></material>)"
-           "</response_label>"
-           R"(<response_label ident="RT"><material><matimage uri="router.gif"/></material>)"
-           "</response_label></render_hotspot></response_xy></presentation><resprocessing>" +
+           R"(<response_xy><render_hotspot><material><matimage uri="net.gif"/></material>)" +
+           std::string(pieces) + "</render_hotspot></response_xy></presentation><resprocessing>" +
            std::string(areas) + "</resprocessing></item>";
 }
 
@@ -297,14 +306,172 @@ TEST_F(DragAndDropTest, ReviewModeIgnoresPressesAndReset) {
     EXPECT_EQ(question.pieces()[kSwitch].left, 150);
 }
 
+// The palette of a shuffled attempt: the item of three pieces of three heights (switch 300,
+// router 450, hub 150 twips), the hub belonging on (10, 60)-(60, 90) for 1 mark.
+class ShuffledPaletteTest : public DragAndDropTest {
+  protected:
+    static constexpr size_t kHub = 2;
+    // Places of the switch, the router and the hub; "" gives a piece none.
+    using Places = std::array<std::string_view, 3>;
+    static constexpr Places kItemOrder{"", "", ""};
+
+    // The item with its pieces at these palette places, laid out with `saved` as its answer.
+    void loadPlaces(Places places, std::string_view saved = "") {
+        const std::string_view idents[] = {"SW", "RT", "HB"};
+        const std::string_view pictures[] = {"switch.gif", "router.gif", "hub.gif"};
+        std::string pieces;
+        for (size_t k = 0; k < places.size(); ++k) {
+            const std::string place =
+                places[k].empty() ? "" : "palettePlace=\"" + std::string(places[k]) + "\"";
+            pieces += pieceLabel(idents[k], pictures[k], place);
+        }
+        question.setCurrentXml("");
+        question.currentXML = saved;
+        const std::string areas =
+            std::string(kAreas) +
+            R"(<respcondition title="HB"><conditionvar><varinside>10,60 60,90</varinside>)"
+            R"(</conditionvar><setvar action="Add">1</setvar></respcondition>)";
+        ASSERT_TRUE(question.initializeQuestion(
+            diagramItem(R"(MaxMarks="5" EvalComp="YES")", areas, "LAN", pieces)));
+        ASSERT_TRUE(question.setParam({200, 160}, {{40, 20}, {40, 30}, {40, 10}}, kTwipsPerPixel));
+    }
+
+    // The pieces of `order` stand one below the other from `top` down, at one left edge.
+    void expectStacked(const std::vector<size_t>& order, int top) const {
+        for (const size_t k : order) {
+            EXPECT_EQ(question.pieces()[k].left, question.pieces()[order.front()].left) << k;
+            EXPECT_EQ(question.pieces()[k].top, top) << k;
+            top += question.pieces()[k].height + kPieceGap;
+        }
+    }
+
+    static std::string imagesOf(const std::string& fragment) {
+        const size_t from = fragment.find("<Images>");
+        return fragment.substr(from, fragment.find("</Images>") - from);
+    }
+
+    static constexpr int kPieceGap = clsDragAndDrop::kPieceGap;
+};
+
+// The switch alone on its area; the router and the hub saved where the item's order stacks them.
+constexpr std::string_view kSwitchPlaced =
+    R"(<Images><Image_Position X="150" Y="300">0</Image_Position>)"
+    R"(<Image_Position X="3030" Y="450">1</Image_Position>)"
+    R"(<Image_Position X="3030" Y="950">2</Image_Position>)";
+
+TEST_F(ShuffledPaletteTest, AnyPaletteOrderSavesAndScoresAsTheItemsOrder) {
+    struct Case {
+        Places places;
+        std::vector<size_t> stacked;  // top to bottom
+    };
+    const Case cases[] = {
+        {kItemOrder, {kSwitch, kRouter, kHub}},      {{"0", "1", "2"}, {kSwitch, kRouter, kHub}},
+        {{"1", "2", "0"}, {kHub, kSwitch, kRouter}}, {{"2", "0", "1"}, {kRouter, kHub, kSwitch}},
+        {{"2", "1", "0"}, {kHub, kRouter, kSwitch}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.stacked));
+        loadPlaces(c.places);
+        EXPECT_EQ(question.stackOrder(), c.stacked);
+        EXPECT_EQ(question.paletteOrder(), c.stacked);
+        EXPECT_EQ(question.pieces()[c.stacked.front()].left, 3030);
+        expectStacked(c.stacked, clsDragAndDrop::kPaletteTop);
+        EXPECT_EQ(question.stackBottom(), 100 + 300 + 450 + 150 + 2 * kPieceGap);
+
+        dropAtPixel(kSwitch, 12, 22);
+        question.EraseForm();
+        EXPECT_EQ(imagesOf(question.currentXML), kSwitchPlaced);
+        EXPECT_EQ(question.getMyMarks(), 0);
+        std::vector<size_t> palette = c.stacked;
+        std::erase(palette, kSwitch);
+        EXPECT_EQ(question.paletteOrder(), palette);
+        question.VScroll1_Change(-200);
+        expectStacked(palette, -100);
+        EXPECT_EQ(imagesOf(question.getXML()), kSwitchPlaced);
+
+        dropAtPixel(kRouter, 102, 22);
+        dropAtPixel(kHub, 12, 62);
+        question.EraseForm();
+        EXPECT_EQ(imagesOf(question.currentXML),
+                  R"(<Images><Image_Position X="150" Y="300">0</Image_Position>)"
+                  R"(<Image_Position X="1500" Y="300">1</Image_Position>)"
+                  R"(<Image_Position X="150" Y="900">2</Image_Position>)");
+        EXPECT_EQ(question.getMyMarks(), 5);
+
+        question.Reset();
+        expectStacked(c.stacked, question.pieces()[c.stacked.front()].top);
+    }
+}
+
+// An answer saved under any order (or before attempts were shuffled: the same text) puts the
+// placed pieces back, and the others into the palette at their places in the stack shown now.
+TEST_F(ShuffledPaletteTest, ASavedAnswerRestoresIntoTheStackShownNow) {
+    struct Case {
+        Places places;
+        std::vector<size_t> palette;  // top to bottom
+        int firstTop;                 // the piece above the gap the switch left, or the first
+    };
+    const Case cases[] = {
+        {kItemOrder, {kRouter, kHub}, 100 + 300 + kPieceGap},
+        {{"1", "2", "0"}, {kHub, kRouter}, 100},
+        {{"0", "2", "1"}, {kHub, kRouter}, 100 + 300 + kPieceGap},
+    };
+    const std::string saved = std::string(kHead) + "<Responses>" + std::string(kSwitchPlaced) +
+                              "</Images></Responses><maxMarks>5</maxMarks><myMarks>0</myMarks>"
+                              "<isAttempted>wrong</isAttempted></Your_Answer>";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.palette));
+        loadPlaces(c.places, saved);
+        EXPECT_EQ(question.pieces()[kSwitch].left, 150);
+        EXPECT_EQ(question.pieces()[kSwitch].top, 300);
+        EXPECT_EQ(question.placedPieces(), (std::vector<size_t>{kSwitch}));
+        EXPECT_EQ(question.paletteOrder(), c.palette);
+        EXPECT_EQ(question.pieces()[c.palette.front()].left, 3030);
+        EXPECT_EQ(question.pieces()[c.palette.front()].top, c.firstTop);
+        EXPECT_EQ(question.pieces()[c.palette.back()].top,
+                  question.stackBottom() - question.pieces()[c.palette.back()].height);
+        EXPECT_EQ(imagesOf(question.getXML()), kSwitchPlaced);
+    }
+}
+
+TEST_F(ShuffledPaletteTest, PlacesThatAreNotEachTakenOnceKeepTheItemsOrder) {
+    for (const Places places : {Places{"0", "0", "1"}, Places{"0", "1", "3"}, Places{"0", "", "1"},
+                                Places{"-1", "0", "1"}, Places{"x", "0", "1"}}) {
+        loadPlaces(places);
+        EXPECT_EQ(question.stackOrder(), (std::vector<size_t>{kSwitch, kRouter, kHub}))
+            << places[0] << ' ' << places[1] << ' ' << places[2];
+    }
+}
+
+// An area reaching past the diagram's right edge: a piece snapped there lies in the palette's
+// column, yet it was placed and stays so.
+TEST_F(DragAndDropTest, APieceSnappedRightOfTheDiagramStaysPlaced) {
+    load(R"(MaxMarks="1" EvalComp="YES")",
+         R"(<respcondition title="RT"><conditionvar><varinside>205,20 260,50</varinside>)"
+         R"(</conditionvar><setvar action="Add">1</setvar></respcondition>)");
+    question.picChild_MouseDown(kRouter, 0, 0);
+    ASSERT_TRUE(question.picImage_DragDrop(206 * kTwipsPerPixel, 22 * kTwipsPerPixel));
+    question.EraseForm();
+    EXPECT_EQ(question.getMyMarks(), 1);
+
+    ASSERT_TRUE(question.setParam({200, 160}, kPieceSizes, kTwipsPerPixel));
+    EXPECT_EQ(question.pieces()[kRouter].left, 205 * kTwipsPerPixel);
+    EXPECT_EQ(question.placedPieces(), (std::vector<size_t>{kRouter}));
+    question.picChild_MouseDown(kSwitch, 0, 0);
+    question.picChild_MouseUp();
+    question.EraseForm();
+    EXPECT_EQ(question.getMyMarks(), 1);
+}
+
 TEST(DragAndDropItemTest, ResponsesFollowTheSettingsWhateverTheTopicSays) {
     AppState app{AppFolder("/nonexistent")};
     clsDragAndDrop question{app};
     question.initializeQuestion(
         diagramItem(R"(MaxMarks="4")", kAreas, "a&lt;Responses&gt;&lt;/Responses&gt;b"));
     const std::string fragment = question.getXML();
-    EXPECT_EQ(fragment.substr(0, fragment.find("<level>")),
-              R"(<Your_Answer QID="55" ><QSetting><topic>a&lt;Responses&gt;&lt;/Responses&gt;b</topic>)");
+    EXPECT_EQ(
+        fragment.substr(0, fragment.find("<level>")),
+        R"(<Your_Answer QID="55" ><QSetting><topic>a&lt;Responses&gt;&lt;/Responses&gt;b</topic>)");
     EXPECT_NE(fragment.find("</QSetting><Responses><Images><Image_Position X=\"0\" Y=\"0\">0"),
               std::string::npos)
         << fragment;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/AppState.h"
+#include "questions/clsDragAndDrop.h"
 #include "questions/clsMultipleChoice.h"
 #include "questions/clsSingleChoice.h"
 #include "questions/clsTextDragAndDrop.h"
@@ -28,9 +29,10 @@ class ShuffledAssessmentTest : public ::testing::Test {
         EXPECT_TRUE(assessment);
     }
 
-    // Answers every choice item with the options "A" and "B" (the single choices "B"), and puts
-    // the selection "TCP 22" into the first box of the text drag-and-drop item, each found by
-    // what it is rather than where it stands; the fragments by question.
+    // Answers every choice item with the options "A" and "B" (the single choices "B"), puts
+    // the selection "TCP 22" into the first box of the text drag-and-drop item and the diagram's
+    // piece "P2" onto its area (the others left in the palette), each found by what it is rather
+    // than where it stands; the fragments by question.
     std::map<std::string, std::string> answeredFragments(pugi::xml_node exam) const {
         std::map<std::string, std::string> fragments;
         for (const auto& question : buildQuestionList(app, exam, {AnswerSource::Items})) {
@@ -61,6 +63,16 @@ class ShuffledAssessmentTest : public ::testing::Test {
             text->img_MouseDown();
             text->dropSelection(
                 indexOf(text->selections(), [](const auto& s) { return s.text == "TCP 22"; }), 0);
+        } else if (auto* diagram = dynamic_cast<clsDragAndDrop*>(&question)) {
+            const int twips = 15;
+            ASSERT_TRUE(diagram->setParam(
+                {400, 200}, std::vector<PixelSize>(diagram->pieces().size(), {20, 10}), twips));
+            const auto& area = diagram->areas()[indexOf(
+                diagram->areas(), [](const DropArea& a) { return a.title == "P2"; })];
+            diagram->picChild_MouseDown(
+                indexOf(diagram->pieces(), [](const DragPiece& p) { return p.ident == "P2"; }), 0,
+                0);
+            ASSERT_TRUE(diagram->picImage_DragDrop(area.rect->x1 * twips, area.rect->y1 * twips));
         }
     }
 
@@ -70,6 +82,16 @@ class ShuffledAssessmentTest : public ::testing::Test {
             order.push_back(node.node().attribute("ident").value());
         }
         return order;
+    }
+
+    // The palette places of the pieces of the diagram 3207, in the item's order of the pieces.
+    static std::vector<std::string> palettePlacesOf(pugi::xml_node exam) {
+        std::vector<std::string> places;
+        for (const pugi::xpath_node node :
+             exam.select_nodes("item[@ident='3207']//response_label")) {
+            places.push_back(node.node().attribute(clsDragAndDrop::kPalettePlace).value());
+        }
+        return places;
     }
 
     AppState app{AppFolder("/nonexistent")};
@@ -84,15 +106,26 @@ TEST_F(ShuffledAssessmentTest, AnyOrderGivesTheSameFragmentsAndScores) {
     EXPECT_NE(original.at("3202").find("<Response>A</Response><Response>B</Response>"),
               std::string::npos);
     EXPECT_NE(original.at("3206").find(">TCP 22</Response>"), std::string::npos);
+    EXPECT_NE(original.at("3207").find(R"(<Image_Position X="6030" Y="900">4</)"),
+              std::string::npos)
+        << original.at("3207");
     std::mt19937 random(20261213);
     bool itemsMoved = false;
     bool optionsMoved = false;
+    bool piecesMoved = false;
     for (int attempt = 0; attempt < 8; ++attempt) {
         pugi::xml_document copy;
         const pugi::xml_node shuffled = shuffledAssessment(assessment, copy, random);
         itemsMoved |= orderOf(shuffled, "item") != orderOf(assessment, "item");
         optionsMoved |= orderOf(shuffled, "item//response_label") !=
                         orderOf(assessment, "item//response_label");
+        // The pieces keep their places in the item; the palette's order is given beside them.
+        EXPECT_EQ(orderOf(shuffled, "item[@ident='3207']//response_label"),
+                  orderOf(assessment, "item[@ident='3207']//response_label"));
+        const auto places = palettePlacesOf(shuffled);
+        EXPECT_TRUE(std::is_permutation(places.begin(), places.end(),
+                                        std::vector<std::string>{"0", "1", "2", "3", "4"}.begin()));
+        piecesMoved |= places != std::vector<std::string>{"0", "1", "2", "3", "4"};
         EXPECT_EQ(answeredFragments(shuffled), original) << "attempt " << attempt;
         // The rest of the assessment comes along unchanged.
         EXPECT_TRUE(shuffled.child("outcomes_processing") ||
@@ -100,6 +133,7 @@ TEST_F(ShuffledAssessmentTest, AnyOrderGivesTheSameFragmentsAndScores) {
     }
     EXPECT_TRUE(itemsMoved);
     EXPECT_TRUE(optionsMoved);
+    EXPECT_TRUE(piecesMoved);
 }
 
 // A fixed seed gives a fixed order, so tests can name the questions they meet.
