@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QScrollArea>
+#include <array>
 #include <string>
 
 #include "PictureWindowTesting.h"
@@ -12,18 +13,23 @@ namespace quarnell::test {
 namespace {
 
 // A 300 x 200 diagram; pieces P1 40 x 20, P2 50 x 20, P3 30 x 30. Areas in pixels: P1 (30,40)-
-// (110,70), P2 (30,100)-(110,130), a decoy (150,40)-(200,70), P3 (150,120)-(200,160).
-std::string diagramItem(std::string_view secondPiece = "p2.png") {
+// (110,70), P2 (30,100)-(110,130), a decoy (150,40)-(200,70), P3 (150,120)-(200,160). A shuffled
+// attempt gives the pieces their places in the palette.
+std::string diagramItem(std::string_view secondPiece = "p2.png",
+                        std::array<std::string_view, 3> palettePlaces = {}) {
     std::string item =
         R"(<item ident="77" type="Drag Drop" topic="Layers" level="Beginner" MaxMarks="3" )"
         R"(EvalComp="YES"><presentation><material><mattext>Drag them</mattext></material>)"
         R"(<response_xy><render_hotspot><material><matimage uri="dia.png"/></material>)";
-    for (const auto& [ident, picture] :
-         {std::pair<std::string_view, std::string_view>{"P1", "p1.png"},
-          {"P2", secondPiece},
-          {"P3", "p3.png"}}) {
-        item += R"(<response_label ident=")" + std::string(ident) +
-                R"("><material><matimage uri=")" + std::string(picture) +
+    const std::pair<std::string_view, std::string_view> pieces[] = {
+        {"P1", "p1.png"}, {"P2", secondPiece}, {"P3", "p3.png"}};
+    for (size_t k = 0; k < 3; ++k) {
+        const auto& [ident, picture] = pieces[k];
+        const std::string place = palettePlaces[k].empty()
+                                      ? ""
+                                      : " palettePlace=\"" + std::string(palettePlaces[k]) + "\"";
+        item += R"(<response_label ident=")" + std::string(ident) + "\"" + place +
+                R"(><material><matimage uri=")" + std::string(picture) +
                 R"("/></material></response_label>)";
     }
     item += "</render_hotspot></response_xy></presentation><resprocessing>";
@@ -210,6 +216,46 @@ TEST_F(DiagramDragWindowTest, ReviewShowsTheAnswerAndRefusesInput) {
     pressButton(*review, "cmdOk");
     EXPECT_EQ(piece(*review, 1)->pos().x(), 302);
     EXPECT_EQ(question.currentXML, saved);
+}
+
+// A shuffled attempt stacks P3, P1, P2: Tab walks the pieces as they stand, Reset stacks them so
+// again, and the answer saved is the one the item's order saves for the same drop.
+TEST_F(DiagramDragWindowTest, AShuffledPaletteIsWalkedAsItStandsAndSavesAsTheItemsOrder) {
+    auto plain = open();
+    dragOnto(*plain, 0, {5, 5}, {40, 50});
+    pressButton(*plain, "cmdOk");
+    const QSize plainArea = plain->findChild<QWidget*>(QStringLiteral("picParent"))->size();
+
+    clsDragAndDrop shuffled{*app};
+    shuffled.initializeQuestion(diagramItem("p2.png", {"1", "2", "0"}));
+    auto window = openOn<frmDragDrop>(shuffled);
+    ASSERT_TRUE(window);
+    // P3 450 twips high, P1 300, each followed by a gap of 50.
+    const QPoint stacked[] = {{302, 40}, {302, 63}, {302, 7}};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(piece(*window, k)->pos(), stacked[k]) << k;
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("picParent"))->size(), plainArea);
+    ASSERT_TRUE(piece(*window, 2)->hasFocus());
+    const auto focused = [] { return QApplication::focusWidget(); };
+    key(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), piece(*window, 0));
+    key(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), piece(*window, 1));
+    key(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("area(0)"));
+
+    dragOnto(*window, 2, {5, 5}, {160, 130});
+    EXPECT_EQ(piece(*window, 2)->pos(), QPoint(150, 120));
+    pressButton(*window, "cmdReset");
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(piece(*window, k)->pos(), stacked[k]) << k;
+    key(piece(*window, 0), Qt::Key_Return);
+    key(focused(), Qt::Key_Return);  // P1 on its area
+    pressButton(*window, "cmdOk");
+    EXPECT_EQ(shuffled.currentXML, question.currentXML);
+
+    auto reopened = openOn<frmDragDrop>(shuffled);
+    EXPECT_EQ(piece(*reopened, 0)->pos(), QPoint(30, 40));
+    EXPECT_EQ(piece(*reopened, 2)->pos(), QPoint(302, 7));
+    EXPECT_EQ(piece(*reopened, 1)->pos(), QPoint(302, 63));
 }
 
 TEST_F(DiagramDragWindowTest, AMissingPieceIsNamedAndTheWindowStaysShut) {
