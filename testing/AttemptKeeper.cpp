@@ -31,8 +31,10 @@ struct AttemptKeeper::Shared {
     FailureReport failureReport;
 };
 
-AttemptKeeper::AttemptKeeper(AttemptStore store, FailureReport failureReport)
+AttemptKeeper::AttemptKeeper(AttemptStore store, FailureReport failureReport,
+                             std::chrono::milliseconds lastWriteWait)
     : shared_(std::make_shared<Shared>(std::move(store), std::move(failureReport))),
+      lastWriteWait_(lastWriteWait),
       writer_([shared = shared_] { writeInTurn(*shared); }) {}
 
 AttemptKeeper::~AttemptKeeper() {
@@ -40,7 +42,7 @@ AttemptKeeper::~AttemptKeeper() {
     shared_->failureReport = nullptr;
     shared_->stopping = true;
     shared_->wake.notify_one();
-    if (shared_->settled.wait_for(lock, kLastWriteWait, [this] { return shared_->writerGone; })) {
+    if (shared_->settled.wait_for(lock, lastWriteWait_, [this] { return shared_->writerGone; })) {
         lock.unlock();
         writer_.join();
     } else {

@@ -23,10 +23,12 @@ class AttemptKeeper {
     using FailureReport = std::function<void(const std::string& failure)>;
 
     // How long the keeper's end (the program closing) waits for a state still to be written.
-    static constexpr std::chrono::seconds kLastWriteWait{5};
+    static constexpr std::chrono::milliseconds kLastWriteWait{5000};
 
-    AttemptKeeper(AttemptStore store, FailureReport failureReport);
-    // The newest state handed over is still written, waiting at most kLastWriteWait for it.
+    AttemptKeeper(AttemptStore store, FailureReport failureReport,
+                  std::chrono::milliseconds lastWriteWait = kLastWriteWait);
+    // The newest state handed over is still written, waiting at most lastWriteWait for it: a disk
+    // that does not answer does not keep the program from ending.
     ~AttemptKeeper();
     AttemptKeeper(const AttemptKeeper&) = delete;
     AttemptKeeper& operator=(const AttemptKeeper&) = delete;
@@ -50,6 +52,7 @@ class AttemptKeeper {
 
     // Held by the writer's thread too, which outlives the keeper when the disk hangs at the end.
     std::shared_ptr<Shared> shared_;
+    std::chrono::milliseconds lastWriteWait_;
     std::thread writer_;
 };
 

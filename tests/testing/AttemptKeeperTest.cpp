@@ -1,8 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/TempAppFolder.h"
@@ -87,6 +92,24 @@ TEST_F(AttemptKeeperTest, ForgettingLeavesNothingBehindAndNothingIsWrittenAfter)
         run.flush();
         EXPECT_TRUE(folderEmpty());
     }
+}
+
+// A pipe in the file's place: reading the state before the write waits for someone to open it.
+TEST_F(AttemptKeeperTest, ADiskThatDoesNotAnswerDoesNotHoldTheKeepersEnd) {
+    const fs::path file = stateFolder.path(kFile);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    auto hanging = std::make_unique<AttemptKeeper>(store, nullptr, std::chrono::milliseconds(50));
+    hanging->keep(afterAnswers(1));
+    hanging.reset();
+    EXPECT_TRUE(fs::is_fifo(file));
+    // The write goes on without its keeper once the disk answers.
+    const int writer = open(file.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    close(writer);
+    for (int wait = 0; wait < 5000 && !fs::is_regular_file(file); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(onDisk(), afterAnswers(1));
 }
 
 TEST_F(AttemptKeeperTest, KeepingForLaterWritesThatStateInPlaceOfThoseNotYetWritten) {
