@@ -117,8 +117,8 @@ class RunnerWindow : public QWidget, public PromptOwner {
     // The run as it stands, to be taken up again after the program ended; nothing once it is over.
     virtual std::optional<AttemptState> attemptState() = 0;
     // Hands the run as it stands to the writer of the state folder: after every answer, move,
-    // mark and few seconds, so that closing the program, a crash or a power cut loses nothing.
-    // The writing does not hold the window up; its first failure is told.
+    // mark and every ten seconds of the clock, so that closing the program, a crash or a power
+    // cut loses nothing. The writing does not hold the window up; its first failure is told.
     void keepAttempt();
     // How often the clock is kept: a run killed comes back with at most these seconds more.
     static constexpr int kClockKeptEvery = 10;
