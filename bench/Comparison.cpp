@@ -32,13 +32,13 @@ int repeatsFor(double milliseconds) {
     return static_cast<int>(std::min<double>(kMostRepeats, std::ceil(repeats)));
 }
 
+}  // namespace
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
-
-}  // namespace
 
 std::ostream& operator<<(std::ostream& out, const Comparison& comparison) {
     const auto flags = out.flags();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace quarnell::bench {
 
@@ -21,6 +22,9 @@ struct Comparison {
 };
 
 std::ostream& operator<<(std::ostream& out, const Comparison& comparison);
+
+// The middle value, or the mean of the two middle values; the values are not empty.
+double median(std::vector<double> values);
 
 // A step to be timed. What it returns is kept alive until the clock has stopped, so tearing
 // down the loaded documents is not part of the measurement.

@@ -1,13 +1,16 @@
 #include "KeepBench.h"
 
+#include <chrono>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Comparison.h"
 #include "ScratchFolder.h"
 #include "SyntheticResult.h"
 #include "content/StretchCodec.h"
+#include "testing/AttemptKeeper.h"
 #include "testing/AttemptState.h"
 #include "testing/AttemptStore.h"
 #include "util/NodeXml.h"
@@ -20,7 +23,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// From the answer to the state on disk, against the same bytes written durably.
 constexpr double kTarget = 1.5;
+// What the runner spends handing the state over: the writing is not its to wait for.
+constexpr double kRunnerWaitTarget = 0.1;
 
 // An exam half answered, its fragments those of a result document of the same size.
 AttemptState halfAnswered(int questions) {
@@ -46,19 +52,29 @@ AttemptState halfAnswered(int questions) {
 
 bool runKeepBench(int questions, int rounds, std::ostream& out) {
     ScratchFolder scratch;
-    const AttemptStore store{AppFolder(scratch.path())};
+    // Told on the writer's thread; read once the writer has settled.
+    std::string failure;
+    AttemptKeeper keeper{AttemptStore(AppFolder(scratch.path())),
+                         [&failure](const std::string& told) { failure = told; }};
     AttemptState state = halfAnswered(questions);
     const std::string bytes = stretchText(state.text());
-    out << "unfinished exam of " << questions << " questions: " << bytes.size()
-        << " bytes on disk" << std::endl;
+    out << "unfinished exam of " << questions << " questions: " << bytes.size() << " bytes on disk"
+        << std::endl;
     const fs::path floorPath = scratch.path() / "Floor.qdt";
-    std::string failure;
-    const Comparison comparison = compareTimes(
+    std::vector<double> handOverTimes;
+    const Comparison onDisk = compareTimes(
         "keep an exam of " + std::to_string(questions) + " questions", rounds, kTarget,
         [&] {
-            // Every keep follows an answer, so the state differs from the one before.
+            // Every keep follows an answer, so the state differs from the one before; the window
+            // hands over a state of its own, so it is copied.
             state.secondsLeft -= 1;
-            if (!store.write(state, failure)) throw std::runtime_error(failure);
+            const auto start = std::chrono::steady_clock::now();
+            keeper.keep(state);
+            handOverTimes.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+            keeper.flush();
+            if (!failure.empty()) throw std::runtime_error(failure);
             return std::shared_ptr<void>();
         },
         [&] {
@@ -69,8 +85,10 @@ bool runKeepBench(int questions, int rounds, std::ostream& out) {
             }
             return std::shared_ptr<void>();
         });
-    out << comparison << std::endl;
-    return comparison.met();
+    const Comparison runnerWaits{"  of which the runner waits", "ms", median(handOverTimes),
+                                 onDisk.floor, kRunnerWaitTarget};
+    out << onDisk << '\n' << runnerWaits << std::endl;
+    return onDisk.met() && runnerWaits.met();
 }
 
 }  // namespace quarnell::bench

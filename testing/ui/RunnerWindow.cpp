@@ -31,7 +31,11 @@ namespace quarnell {
 
 RunnerWindow::RunnerWindow(AppState& app, Platform& platform, const QString& objectName,
                            QWidget* parent)
-    : QWidget(parent), app_(app), platform_(platform) {
+    : QWidget(parent),
+      app_(app),
+      platform_(platform),
+      keeper_(AttemptStore(app.stateFolder),
+              [this](const std::string& failure) { tellKeepFailure(failure); }) {
     setObjectName(objectName);
     setAttribute(Qt::WA_StyledBackground);
     setThemedStyleSheet(*this, questionWindowStyleSheet(objectName));
@@ -171,7 +175,7 @@ void RunnerWindow::finishAndDiscard() {
 bool RunnerWindow::keepForLater() {
     const std::optional<AttemptState> state = attemptState();
     std::string failure;
-    if (state && !AttemptStore(app_.stateFolder).write(*state, failure)) {
+    if (state && !keeper_.keepLast(*state, failure)) {
         inform(failure, PromptIcon::Error);
         return false;
     }
@@ -182,12 +186,19 @@ bool RunnerWindow::keepForLater() {
 }
 
 void RunnerWindow::keepAttempt() {
-    const std::optional<AttemptState> state = attemptState();
-    if (!state) return;
-    std::string failure;
-    if (AttemptStore(app_.stateFolder).write(*state, failure) || keepFailureTold_) return;
-    keepFailureTold_ = true;
-    inform(failure, PromptIcon::Error);
+    std::optional<AttemptState> state = attemptState();
+    if (state) keeper_.keep(std::move(*state));
+}
+
+// Called on the writer's thread: the message waits for the window's own. A run that has ended
+// meanwhile was kept or left nothing to keep, so there is nothing to tell.
+void RunnerWindow::tellKeepFailure(const std::string& failure) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, failure] {
+            if (!unloaded_) inform(failure, PromptIcon::Error);
+        },
+        Qt::QueuedConnection);
 }
 
 bool RunnerWindow::saveTestReport(std::string_view xml) {
@@ -203,7 +214,7 @@ bool RunnerWindow::saveTestReport(std::string_view xml) {
 void RunnerWindow::unloadTest() {
     if (unloaded_) return;
     unloaded_ = true;
-    if (!kept_) AttemptStore(app_.stateFolder).remove();
+    if (!kept_) keeper_.forget();
     stopRun();
     closeFullQuestion();
     closeInteractiveWindows(*this);

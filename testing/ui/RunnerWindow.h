@@ -12,6 +12,7 @@
 #include "content/AppState.h"
 #include "platform/Platform.h"
 #include "questions/clsQuestion.h"
+#include "testing/AttemptKeeper.h"
 #include "testing/AttemptState.h"
 #include "util/ui/PromptOwner.h"
 
@@ -53,6 +54,8 @@ class RunnerWindow : public QWidget, public PromptOwner {
     bool requestClose() { return close(); }
     // The question on show, if any.
     virtual const clsQuestion* shownQuestion() const = 0;
+    // Returns once the run's newest state is in the state folder.
+    void waitUntilKept() { keeper_.flush(); }
 
   signals:
     // The run is over and the window is to go; the main-menu groups may come back.
@@ -113,9 +116,12 @@ class RunnerWindow : public QWidget, public PromptOwner {
     virtual void stopRun() = 0;
     // The run as it stands, to be taken up again after the program ended; nothing once it is over.
     virtual std::optional<AttemptState> attemptState() = 0;
-    // Writes the run as it stands to the state folder: after every answer and every minute, so
-    // that closing the program, a crash or a power cut loses nothing. The first failure is told.
+    // Hands the run as it stands to the writer of the state folder: after every answer, move,
+    // mark and every ten seconds of the clock, so that closing the program, a crash or a power
+    // cut loses nothing. The writing does not hold the window up; its first failure is told.
     void keepAttempt();
+    // How often the clock is kept: a run killed comes back with at most these seconds more.
+    static constexpr int kClockKeptEvery = 10;
     // The run is over: stopRun, the viewers close, the window hides and says testClosed. A run
     // not kept for later leaves nothing in the state folder.
     void unloadTest();
@@ -146,6 +152,8 @@ class RunnerWindow : public QWidget, public PromptOwner {
     void finishAndDiscard();
     // "Keep this exam to finish later": false, the failure told, when it could not be written.
     bool keepForLater();
+    // A write of the run failed: told from the window's thread, while the run goes on.
+    void tellKeepFailure(const std::string& failure);
     // True when the result is in the store; a failure has been shown to the candidate.
     bool saveTestReport(std::string_view xml);
 
@@ -153,11 +161,12 @@ class RunnerWindow : public QWidget, public PromptOwner {
     bool unloaded_ = false;
     bool closing_ = false;  // the window is closing: the run may be kept for later
     bool kept_ = false;
-    bool keepFailureTold_ = false;
     int modalDepth_ = 0;
     bool deleteWhenIdle_ = false;
     QPointer<frmQueOptbox> finishDialog_;
     QPointer<frmExhibit> exhibit_;
+    // Last, so it goes first: the writer's report may reach the window until then.
+    AttemptKeeper keeper_;
 };
 
 }  // namespace quarnell

@@ -498,7 +498,9 @@ void frmQuestion::Timer1_Timer() {
             return;
         case Countdown::Tick::Counted:
             showClock();
-            if (!countdown_.isUntimed() && countdown_.seconds() == 0) keepAttempt();
+            if (!countdown_.isUntimed() && countdown_.seconds() % kClockKeptEvery == 0) {
+                keepAttempt();
+            }
             return;
     }
 }

@@ -170,6 +170,10 @@ void frmQuiz::timQuestion_Timer() {
             InitializeClass();
             break;
         case QuizSession::Tick::Counted:
+            if (MyTimeAllowance != TimeAllowance::Untimed &&
+                session_->secondsLeft() % kClockKeptEvery == 0) {
+                keepAttempt();
+            }
             break;
     }
     lblRemainingTime_->setText(

@@ -74,10 +74,15 @@ TEST_F(ExamRoadTest, AnInterruptedQuizComesBackAtItsQuestionWithItsAnswers) {
     pressStart();
     click(QStringLiteral("opt(0)"));
     click(QStringLiteral("cmdNext"));
+    // Its clock is kept every ten seconds: killed with 7 seconds left, it comes back with 10.
+    for (int second = 0; second < 13; ++second) platform.tickers.fireLatest();
+    EXPECT_EQ(text("lblRemainingTime").trimmed(), "Time Remaining - 07 second(s)");
     platform.messages.queueReply(kReplyYes);
     restartProgram();
     ASSERT_EQ(inFrontName(), "frmQuiz");
     EXPECT_EQ(text("Label6"), "Question 2 of 4");
+    platform.tickers.fireLatest();
+    EXPECT_EQ(text("lblRemainingTime").trimmed(), "Time Remaining - 09 second(s)");
     finishExam(kSeeReport);
     ASSERT_EQ(inFrontName(), "frmReport");
     EXPECT_EQ(column("lvwEach", 7).value(0), "1/1");

@@ -1,13 +1,16 @@
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <filesystem>
 
 #include "app/ui/MDImain.h"
 #include "launch_ui/ExamRoadFixture.h"
 #include "testing/AttemptStore.h"
 #include "testing/FinishChoices.h"
+#include "testing/ui/RunnerWindow.h"
 #include "util/TextFile.h"
 
 namespace quarnell::test {
@@ -17,7 +20,14 @@ namespace {
 // single choice, 3204 fill in the blanks; twelve questions in all.
 class ResumeRoadTest : public ExamRoadTest {
   protected:
-    bool attemptKept() const { return folder.exists("UnfinishedExam.qdt"); }
+    // The run in front, if any, has written its newest state.
+    void waitUntilKept() const {
+        if (auto* runner = qobject_cast<RunnerWindow*>(inFront())) runner->waitUntilKept();
+    }
+    bool attemptKept() const {
+        waitUntilKept();
+        return folder.exists("UnfinishedExam.qdt");
+    }
 
     // Answers questions 1, 2 and 4 and marks 4, and lets a minute and a half pass.
     void answerPartOfPracticeExam2() {
@@ -88,14 +98,32 @@ TEST_F(ResumeRoadTest, ClosingDuringAnExamOffersToKeepItAndTheNextStartResumesIt
     expectResumedWhereItStopped(clockBefore);
 }
 
-// The clock is kept every minute: killed at 01:58:29, the exam comes back at 01:59:00.
+// The clock is kept every ten seconds: killed at 01:58:29, the exam comes back at 01:58:30.
 TEST_F(ResumeRoadTest, AnExamInterruptedWithoutClosingIsOfferedBack) {
     openApplication();
     answerPartOfPracticeExam2();
     EXPECT_EQ(clockBefore, "Time Remaining - 01:58:29      ");
     platform.messages.queueReply(kReplyYes);
     restartProgram();
-    expectResumedWhereItStopped("Time Remaining - 01:59:00      ");
+    expectResumedWhereItStopped("Time Remaining - 01:58:30      ");
+}
+
+// A folder in the file's place refuses every write: the candidate hears of it once, when the
+// window next handles its events, and the exam goes on.
+TEST_F(ResumeRoadTest, AStateThatCannotBeWrittenIsToldOnceAndTheExamGoesOn) {
+    std::filesystem::create_directories(folder.path("UnfinishedExam.qdt"));
+    openApplication();
+    answerPartOfPracticeExam2();
+    waitUntilKept();
+    QCoreApplication::processEvents();
+    int told = 0;
+    for (const auto& message : platform.messages.shown()) {
+        if (message.text.starts_with("Cannot write the unfinished exam at\n")) ++told;
+    }
+    EXPECT_EQ(told, 1) << ::testing::PrintToString(platform.messages.texts());
+    EXPECT_EQ(inFrontName(), "frmQuestion");
+    click("cmdBack");
+    EXPECT_EQ(text("Label6"), "Question 3 of 12");
 }
 
 TEST_F(ResumeRoadTest, TheFinishButtonOffersNoKeepingAndFinishingLeavesNothing) {
@@ -128,7 +156,7 @@ TEST_F(ResumeRoadTest, NoToDiscardingResumes) {
     platform.messages.queueReply(kReplyNo);
     platform.messages.queueReply(kReplyNo);
     restartProgram();
-    expectResumedWhereItStopped("Time Remaining - 01:59:00      ");
+    expectResumedWhereItStopped("Time Remaining - 01:58:30      ");
 }
 
 TEST_F(ResumeRoadTest, AStateFileThatDoesNotReadIsSetAsideAndTheProgramStarts) {
