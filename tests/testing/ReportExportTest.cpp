@@ -29,7 +29,7 @@ TEST(ReportExportTest, ThePageHoldsTheScoreEveryQuestionItsAnswersAndItsExplanat
     }
     const std::string result = session.finish();
 
-    const std::string page = reportPage(app, result, "Practice Exam 1 Report");
+    const std::string page = reportPage(app, result, "Practice Exam 1 Report").html;
     EXPECT_NE(page.find("<h1>Practice Exam 1 Report</h1>"), std::string::npos);
     EXPECT_NE(page.find("Maximum Score: "), std::string::npos);
     EXPECT_NE(page.find("Your Score: "), std::string::npos);
@@ -46,7 +46,7 @@ TEST(ReportExportTest, ThePageHoldsTheScoreEveryQuestionItsAnswersAndItsExplanat
         EXPECT_NE(page.find(explanations[number - 1]), std::string::npos) << number;
     }
     EXPECT_GE(explained, 4);
-    EXPECT_EQ(reportPage(app, "<TestResponse", "x"), "");
+    EXPECT_EQ(reportPage(app, "<TestResponse", "x").html, "");
 }
 
 }  // namespace
