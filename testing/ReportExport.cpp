@@ -199,7 +199,7 @@ std::string questionSection(AppState& app, std::string_view resultText, ReportPa
         section += answerLines(app, page, number, answer);
         section += labelled("Marks", html(nodeText(answer.child("myMarks"))) + "/" +
                                          html(nodeText(answer.child("maxMarks"))));
-        if (question) {
+        if (question && !question->myExplanation.empty()) {
             // The explanation is the content's own markup, shown as the answer review shows it.
             section += labelled("Explanation", unescapeXml(question->myExplanation));
         }
