@@ -33,7 +33,12 @@ QImage windowPart(AppState& app, Platform& platform, clsQuestion& question, cons
     Window window(app, platform);
     if (!window.setParam(static_cast<Question&>(question))) return {};
     auto* shown = window.template findChild<QWidget*>(QLatin1String(part));
-    return shown ? shown->grab().toImage() : QImage();
+    if (!shown) return {};
+    // The review greys the picture it keeps from the mouse; on paper it is drawn in full colour.
+    for (QWidget* greyed = shown; greyed != &window; greyed = greyed->parentWidget()) {
+        greyed->setEnabled(true);
+    }
+    return shown->grab().toImage();
 }
 
 QImage candidateAnswer(AppState& app, Platform& platform, clsQuestion& question) {
