@@ -25,6 +25,26 @@ namespace {
 // a wider picture would be cut off at the page's edge.
 constexpr int kPageWidth = 620;
 
+// A report whose picture folder is gone names the first missing picture, not one box for each.
+class FirstMessageOnly : public MessageBoxes {
+  public:
+    explicit FirstMessageOnly(MessageBoxes& shown) : shown_(shown) {}
+
+    void inform(std::string_view text, std::string_view title, PromptIcon icon) override {
+        if (told_) return;
+        told_ = true;
+        shown_.inform(text, title, icon);
+    }
+    int ask(std::string_view text, std::string_view title, PromptIcon icon,
+            PromptDefault byDefault) override {
+        return shown_.ask(text, title, icon, byDefault);
+    }
+
+  private:
+    MessageBoxes& shown_;
+    bool told_ = false;
+};
+
 // The question's own window, filled as the answer review fills it, taken at the part that holds
 // the answer; nothing when the window cannot be filled (its message names the picture).
 template <class Window, class Question>
@@ -91,9 +111,12 @@ PrintablePage printableReport(AppState& app, Platform& platform, std::string_vie
                               std::string_view title) {
     ReportPage page = reportPage(app, resultText, title);
     PrintablePage printable{page.html, {}};
+    FirstMessageOnly messages(platform.messages);
+    Platform drawing{messages, platform.settings, platform.shell, platform.help,
+                     platform.makeTicker};
     for (const AnswerPicture& wanted : page.pictures) {
-        const QImage picture = drawn(app, platform, wanted, *page.review.question(wanted.question));
-        // A picture that cannot be drawn leaves its place empty; its message has named it.
+        const QImage picture = drawn(app, drawing, wanted, *page.review.question(wanted.question));
+        // A picture that cannot be drawn leaves its place empty; a message has named it.
         if (!picture.isNull()) printable.pictures.push_back({wanted.name, png(picture)});
     }
     return printable;

@@ -132,6 +132,18 @@ TEST_F(PrintableReportTest, UnansweredTheWindowsAreNotDrawnAndThePageSaysSo) {
     EXPECT_EQ(document.toPlainText().count(QStringLiteral("Your answer: Not answered")), 8);
 }
 
+// Without the question pictures the report still goes out: the network is drawn, the first
+// missing picture is named and the others are left out without a box each.
+TEST_F(PrintableReportTest, MissingPicturesAreNamedOnceAndTheRestIsExported) {
+    std::filesystem::remove_all(questionPicturePath(app->folder, "hs_devices.gif").parent_path());
+    const PrintablePage page = exportTrial(false);
+    ASSERT_EQ(page.pictures.size(), 1u);
+    EXPECT_EQ(page.pictures[0].name, "answer-7-topology");
+    ASSERT_EQ(services.messages.shown().size(), 1u);
+    EXPECT_NE(services.messages.texts()[0].find("Image File is Missing at :-"), std::string::npos);
+    EXPECT_TRUE(writePdfPage(page, folder.path("Trial Exam Report.pdf")));
+}
+
 // A practice exam of the bundled content as it ships, with every interactive question answered.
 class BundledReportExportTest : public ::testing::Test {
   protected:
