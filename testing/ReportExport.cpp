@@ -139,31 +139,38 @@ std::string simulationWork(const clsSimulation& simulation) {
     return work.empty() ? "<p>No IP configuration set and no command typed</p>" : work;
 }
 
+// A label above what it names, a picture or lines of its own.
+std::string labelledBlock(std::string_view label, const std::string& block) {
+    return "<p><b>" + std::string(label) + ":</b></p>" + block;
+}
+
+std::string correctAnswerLine(const AppState& app, const ReportPage& page, pugi::xml_node answer) {
+    return labelled("Correct answer", html(correctAnswer(app, page.review.resultType(),
+                                                         answer.attribute("QID").value())));
+}
+
 // A hot spot or drag-and-drop: the question's window with the candidate's answer on it, and
 // the correct-answer picture.
 std::string pictureAnswers(const AppState& app, ReportPage& page, int number,
                            pugi::xml_node answer) {
     const clsQuestion& question = *page.review.question(number);
-    std::string lines = answered(answer) ? "<p><b>Your answer:</b></p>" +
-                                               pictureAt(page, number, AnswerPicture::Kind::Candidate)
-                                         : labelled("Your answer", kNotAnswered);
-    if (question.getImage().empty()) {
-        return lines + labelled("Correct answer",
-                                html(correctAnswer(app, page.review.resultType(),
-                                                   answer.attribute("QID").value())));
-    }
-    return lines + "<p><b>Correct answer:</b></p>" +
-           pictureAt(page, number, AnswerPicture::Kind::Correct);
+    std::string lines =
+        answered(answer)
+            ? labelledBlock("Your answer", pictureAt(page, number, AnswerPicture::Kind::Candidate))
+            : labelled("Your answer", kNotAnswered);
+    if (question.getImage().empty()) return lines + correctAnswerLine(app, page, answer);
+    return lines +
+           labelledBlock("Correct answer", pictureAt(page, number, AnswerPicture::Kind::Correct));
 }
 
 // A simulation: the network drawing, what the candidate did and the expected command track.
 std::string simulationAnswers(ReportPage& page, int number, pugi::xml_node answer) {
     const auto& simulation = static_cast<const clsSimulation&>(*page.review.question(number));
     std::string lines = pictureAt(page, number, AnswerPicture::Kind::Topology);
-    lines += answered(answer) ? "<p><b>Your answer:</b></p>" + simulationWork(simulation)
+    lines += answered(answer) ? labelledBlock("Your answer", simulationWork(simulation))
                               : labelled("Your answer", kNotAnswered);
-    return lines + "<p><b>Correct answer:</b></p>" +
-           preformatted(correctAnswerText(simulation.getAns()));
+    return lines + labelledBlock("Correct answer",
+                                 preformatted(correctAnswerText(simulation.getAns())));
 }
 
 std::string answerLines(const AppState& app, ReportPage& page, int number,
@@ -178,9 +185,7 @@ std::string answerLines(const AppState& app, ReportPage& page, int number,
             return simulationAnswers(page, number, answer);
         default:
             return labelled("Your answer", html(candidateAnswer(answer))) +
-                   labelled("Correct answer",
-                            html(correctAnswer(app, page.review.resultType(),
-                                               answer.attribute("QID").value())));
+                   correctAnswerLine(app, page, answer);
     }
 }
 

@@ -69,7 +69,7 @@ QImage candidateAnswer(AppState& app, Platform& platform, clsQuestion& question)
             return windowPart<frmDragDrop, clsDragAndDrop>(app, platform, question, "picParent");
         case QuestionKind::TextDragDrop:
             return windowPart<frmTextDragDrop, clsTextDragAndDrop>(app, platform, question,
-                                                                    "frmText");
+                                                                   "frmText");
         default:
             return {};
     }
@@ -80,7 +80,8 @@ QImage topology() {
     return picture.grab().toImage();
 }
 
-QImage drawn(AppState& app, Platform& platform, const AnswerPicture& wanted, clsQuestion& question) {
+QImage drawn(AppState& app, Platform& platform, const AnswerPicture& wanted,
+             clsQuestion& question) {
     switch (wanted.kind) {
         case AnswerPicture::Kind::Candidate:
             return candidateAnswer(app, platform, question);

@@ -4,21 +4,20 @@
 #include <filesystem>
 #include <memory>
 
-#include "support/RecordingScreenshots.h"
-#include "support/SampleContent.h"
-#include "testing/QuestionFactory.h"
-#include "testing/QuestionKind.h"
-#include "testing/ResultDocument.h"
-#include "util/TextFile.h"
-#include "util/XmlText.h"
-
 #include "platform/ui/QtReportOutput.h"
 #include "questions/QuestionPicture.h"
 #include "questions/ui/QuestionPictureFile.h"
 #include "review_ui/PictureAnswers.h"
 #include "review_ui/ReviewFixture.h"
 #include "simulation/ui/TopologyPicture.h"
+#include "support/RecordingScreenshots.h"
+#include "support/SampleContent.h"
+#include "testing/QuestionFactory.h"
+#include "testing/QuestionKind.h"
+#include "testing/ResultDocument.h"
 #include "testing/ui/PrintableReport.h"
+#include "util/TextFile.h"
+#include "util/XmlText.h"
 
 namespace quarnell::test {
 namespace {
@@ -77,8 +76,9 @@ TEST_F(PrintableReportTest, EachInteractiveAnswerIsAPictureOfItsWindowBesideTheC
     const QString text = document.toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Trial Exam Report")));
     EXPECT_TRUE(text.contains(QStringLiteral("Question 8")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Host_1: IP address 192.168.1.10, subnet mask "
-                                             "255.255.255.0, default gateway 192.168.1.1")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Host_1: IP address 192.168.1.10, subnet mask "
+                                     "255.255.255.0, default gateway 192.168.1.1")));
     EXPECT_TRUE(text.contains(QStringLiteral("R1>enable\nR1#")));
     EXPECT_TRUE(text.contains(QStringLiteral("R1(config)#banner motd #Authorized access only#")));
     // Only the four choice and fill-in questions were left alone.
