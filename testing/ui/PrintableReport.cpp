@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
 
 #include "content/AppState.h"
 #include "platform/Platform.h"
@@ -95,10 +96,10 @@ QImage drawn(AppState& app, Platform& platform, const AnswerPicture& wanted,
     return {};
 }
 
+// A window taken on a screen of higher pixel ratio comes back at the size the window shows.
 std::string png(QImage image) {
-    if (image.width() > kPageWidth) {
-        image = image.scaledToWidth(kPageWidth, Qt::SmoothTransformation);
-    }
+    const int width = std::min(kPageWidth, qRound(image.deviceIndependentSize().width()));
+    if (image.width() > width) image = image.scaledToWidth(width, Qt::SmoothTransformation);
     QByteArray bytes;
     QBuffer file(&bytes);
     file.open(QIODevice::WriteOnly);
