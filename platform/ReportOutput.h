@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/PrintablePage.h"
+
 namespace quarnell {
 
 // Where a report taken away from the program goes: the file the candidate names in a save
@@ -16,8 +18,8 @@ class ReportOutput {
     virtual std::optional<std::filesystem::path> chooseFile(std::string_view caption,
                                                             std::string_view suggestedName,
                                                             std::string_view filter) = 0;
-    // Prints the HTML page on the printer the print dialog chooses; false when cancelled.
-    virtual bool print(std::string_view html) = 0;
+    // Prints the page on the printer the print dialog chooses; false when cancelled.
+    virtual bool print(const PrintablePage& page) = 0;
 };
 
 }  // namespace quarnell

@@ -35,5 +35,18 @@ for look in "${looks[@]}"; do
             --gtest_filter="$look_tests" || failed=1
     done
 done
+# Pages 3, 4 and 9 of the exported 60-question report, side by side: a hot spot, both
+# drag-and-drops and a simulation as the report draws them (Ghostscript and ImageMagick).
+exported=docs/screenshots/report-export-60.pdf
+if [ -f "$exported" ] && command -v gs >/dev/null && command -v convert >/dev/null; then
+    pages=$(mktemp -d)
+    for page in 3 4 9; do
+        gs -q -dNOPAUSE -dBATCH -sDEVICE=png16m -r72 -dFirstPage=$page -dLastPage=$page \
+            -sOutputFile="$pages/$page.png" "$exported"
+    done
+    convert "$pages/3.png" "$pages/4.png" "$pages/9.png" -bordercolor '#bbbbbb' -border 1 \
+        +append -strip PNG8:docs/screenshots/report-export-pictures.png
+    rm -r "$pages"
+fi
 ls -1 docs/screenshots
 exit "$failed"

@@ -4,11 +4,13 @@
 #include <pugixml.hpp>
 #include <vector>
 
+#include "content/AnswerState.h"
 #include "content/AppState.h"
 #include "questions/ItemReading.h"
 #include "reports/ExamReport.h"
 #include "reports/ObjectiveReport.h"
-#include "testing/AnswerReview.h"
+#include "simulation/clsSimulation.h"
+#include "testing/QuestionKind.h"
 #include "util/MarkNumbers.h"
 #include "util/NodeXml.h"
 #include "util/XmlText.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr int64_t kBarWidth = 400;
 // An objective's bar, narrow enough to leave its table's text columns room.
 constexpr int64_t kObjectiveBarWidth = 150;
+constexpr const char* kNotAnswered = "Not answered";
 
 std::string html(std::string text) { return escapeXml(std::move(text)); }
 
@@ -67,10 +70,18 @@ std::string objectiveSection(const ObjectiveReport& objectives) {
     return page + "</table>";
 }
 
+bool answered(pugi::xml_node answer) {
+    return answerStateFrom(nodeText(answer.child("isAttempted"))) != AnswerState::Unattempted;
+}
+
+std::string labelled(std::string_view label, const std::string& body) {
+    return "<p><b>" + std::string(label) + ":</b> " + body + "</p>";
+}
+
 // What the fragment holds as the candidate's answer: the texts of its responses, or a word for
 // an answer given on a picture or in the simulator.
 std::string candidateAnswer(pugi::xml_node answer) {
-    if (nodeText(answer.child("isAttempted")) == "unattempted") return "Not answered";
+    if (!answered(answer)) return kNotAnswered;
     std::vector<std::string> texts;
     for (const pugi::xml_node response : answer.child("Responses").children("Response")) {
         const std::string text = nodeText(response);
@@ -97,41 +108,123 @@ std::string correctAnswer(const AppState& app, std::string_view resultType, std:
     return joined;
 }
 
-std::string questionSection(AppState& app, std::string_view resultText) {
-    pugi::xml_document result;
-    result.load_buffer(resultText.data(), resultText.size());
-    AnswerReview review(app);
-    review.setQuestionXML(resultText, false);
-    std::string page = "<h2>Questions</h2>";
-    int number = 0;
-    for (const pugi::xml_node answer : result.child("TestResponse").children("Your_Answer")) {
-        const clsQuestion* question = review.question(++number);
-        const std::string qid = answer.attribute("QID").value();
-        page += "<h3>Question " + std::to_string(number) + "</h3>";
-        if (question) page += "<p>" + html(question->myQuestion()) + "</p>";
-        page += "<p><b>Your answer:</b> " + html(candidateAnswer(answer)) + "</p>";
-        page += "<p><b>Correct answer:</b> " + html(correctAnswer(app, review.resultType(), qid)) + "</p>";
-        page += "<p><b>Marks:</b> " + html(nodeText(answer.child("myMarks"))) + "/" +
-                html(nodeText(answer.child("maxMarks"))) + "</p>";
-        if (question) {
-            // The explanation is the content's own markup, shown as the answer review shows it.
-            page += "<p><b>Explanation:</b> " + unescapeXml(question->myExplanation) + "</p>";
+// The place of one picture on the page; the picture joins the list the windows draw.
+std::string pictureAt(ReportPage& page, int number, AnswerPicture::Kind kind) {
+    static constexpr std::string_view kKindWords[] = {"yours", "correct", "topology"};
+    std::string name = "answer-" + std::to_string(number) + "-" +
+                       std::string(kKindWords[static_cast<size_t>(kind)]);
+    page.pictures.push_back({number, kind, name});
+    return "<p><img src='" + name + "'></p>";
+}
+
+std::string preformatted(const std::string& text) {
+    return "<pre>" + html(replaceAll(text, "\r\n", "\n")) + "</pre>";
+}
+
+// What the candidate did in the simulator: the IP configurations set and each console's
+// transcript, host by host.
+std::string simulationWork(const clsSimulation& simulation) {
+    std::string work;
+    for (const clsCCNAHost& host : simulation.hosts()) {
+        if (host.myConfigChanged) {
+            work += "<p>" + html(host.HostName + ": IP address " + host.myIPAddress +
+                                 ", subnet mask " + host.mySubnetMask + ", default gateway " +
+                                 host.myDefaultGateway) + "</p>";
+        }
+        if (!host.myTerminalState.empty()) {
+            work += "<p>" + html(host.HostName + " console:") + "</p>" +
+                    preformatted(host.myTerminalState);
         }
     }
-    return page;
+    return work.empty() ? "<p>No IP configuration set and no command typed</p>" : work;
+}
+
+// A label above what it names, a picture or lines of its own.
+std::string labelledBlock(std::string_view label, const std::string& block) {
+    return "<p><b>" + std::string(label) + ":</b></p>" + block;
+}
+
+std::string correctAnswerLine(const AppState& app, const ReportPage& page, pugi::xml_node answer) {
+    return labelled("Correct answer", html(correctAnswer(app, page.review.resultType(),
+                                                         answer.attribute("QID").value())));
+}
+
+// A hot spot or drag-and-drop: the question's window with the candidate's answer on it, and
+// the correct-answer picture.
+std::string pictureAnswers(const AppState& app, ReportPage& page, int number,
+                           pugi::xml_node answer) {
+    const clsQuestion& question = *page.review.question(number);
+    std::string lines =
+        answered(answer)
+            ? labelledBlock("Your answer", pictureAt(page, number, AnswerPicture::Kind::Candidate))
+            : labelled("Your answer", kNotAnswered);
+    if (question.getImage().empty()) return lines + correctAnswerLine(app, page, answer);
+    return lines +
+           labelledBlock("Correct answer", pictureAt(page, number, AnswerPicture::Kind::Correct));
+}
+
+// A simulation: the network drawing, what the candidate did and the expected command track.
+std::string simulationAnswers(ReportPage& page, int number, pugi::xml_node answer) {
+    const auto& simulation = static_cast<const clsSimulation&>(*page.review.question(number));
+    std::string lines = pictureAt(page, number, AnswerPicture::Kind::Topology);
+    lines += answered(answer) ? labelledBlock("Your answer", simulationWork(simulation))
+                              : labelled("Your answer", kNotAnswered);
+    return lines + labelledBlock("Correct answer",
+                                 preformatted(correctAnswerText(simulation.getAns())));
+}
+
+std::string answerLines(const AppState& app, ReportPage& page, int number,
+                        pugi::xml_node answer) {
+    const clsQuestion* question = page.review.question(number);
+    switch (question ? kindOf(*question) : QuestionKind::Unknown) {
+        case QuestionKind::HotSpot:
+        case QuestionKind::DiagramDragDrop:
+        case QuestionKind::TextDragDrop:
+            return pictureAnswers(app, page, number, answer);
+        case QuestionKind::Simulation:
+            return simulationAnswers(page, number, answer);
+        default:
+            return labelled("Your answer", html(candidateAnswer(answer))) +
+                   correctAnswerLine(app, page, answer);
+    }
+}
+
+std::string questionSection(AppState& app, std::string_view resultText, ReportPage& page) {
+    pugi::xml_document result;
+    result.load_buffer(resultText.data(), resultText.size());
+    page.review.setQuestionXML(resultText, false);
+    std::string section = "<h2>Questions</h2>";
+    int number = 0;
+    for (const pugi::xml_node answer : result.child("TestResponse").children("Your_Answer")) {
+        clsQuestion* question = page.review.question(++number);
+        // Shown as the answer review shows it: the saved answer put back.
+        if (question) question->show();
+        section += "<h3>Question " + std::to_string(number) + "</h3>";
+        if (question) section += "<p>" + html(question->myQuestion()) + "</p>";
+        section += answerLines(app, page, number, answer);
+        section += labelled("Marks", html(nodeText(answer.child("myMarks"))) + "/" +
+                                         html(nodeText(answer.child("maxMarks"))));
+        if (question && !question->myExplanation.empty()) {
+            // The explanation is the content's own markup, shown as the answer review shows it.
+            section += labelled("Explanation", unescapeXml(question->myExplanation));
+        }
+    }
+    return section;
 }
 
 }  // namespace
 
-std::string reportPage(AppState& app, std::string_view resultText, std::string_view title) {
+ReportPage reportPage(AppState& app, std::string_view resultText, std::string_view title) {
+    ReportPage page(app);
     ExamReport report;
-    if (!report.CurrentReport(resultText)) return {};
+    if (!report.CurrentReport(resultText)) return page;
     const FixedPercent passing = app.product.passing;
     const ObjectiveReport objectives(report.objectiveTotals(), report.maxMarks(), report.myMarks(),
                                      passing);
-    return "<html><body><h1>" + html(std::string(title)) + "</h1>" +
-           summarySection(report.summary(passing)) + objectiveSection(objectives) +
-           questionSection(app, resultText) + "</body></html>";
+    page.html = "<html><body><h1>" + html(std::string(title)) + "</h1>" +
+                summarySection(report.summary(passing)) + objectiveSection(objectives);
+    page.html += questionSection(app, resultText, page) + "</body></html>";
+    return page;
 }
 
 }  // namespace quarnell

@@ -18,7 +18,7 @@
 #include "platform/ui/QtReportOutput.h"
 #include "reports/HistoryCsv.h"
 #include "reports/PerformanceHistory.h"
-#include "testing/ReportExport.h"
+#include "testing/ui/PrintableReport.h"
 #include "platform/ui/HtmlView.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/frmReport.h"
@@ -458,7 +458,8 @@ bool MDImain::closeChildInFront() {
 }
 
 void MDImain::takeReportAway(const QString& resultDocument, const QString& title, bool print) {
-    const std::string page = reportPage(app_, toStdString(resultDocument), toStdString(title));
+    const PrintablePage page =
+        printableReport(app_, platform_, toStdString(resultDocument), toStdString(title));
     if (print) {
         reportOutput_->print(page);
         return;

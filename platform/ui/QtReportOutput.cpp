@@ -1,11 +1,13 @@
 #include "platform/ui/QtReportOutput.h"
 
 #include <QFileDialog>
+#include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QUrl>
 
 #include "platform/ui/QtText.h"
 
@@ -20,23 +22,33 @@ std::optional<std::filesystem::path> QtReportOutput::chooseFile(std::string_view
     return std::filesystem::path(chosen.toStdString());
 }
 
-bool QtReportOutput::print(std::string_view html) {
+bool QtReportOutput::print(const PrintablePage& page) {
     QPrinter printer;
     QPrintDialog dialog(&printer, owner_);
     if (dialog.exec() != QDialog::Accepted) return false;
-    QTextDocument page;
-    page.setHtml(toQString(html));
-    page.print(&printer);
+    QTextDocument document;
+    fillDocument(document, page);
+    document.print(&printer);
     return true;
 }
 
-bool writePdfPage(std::string_view html, const std::filesystem::path& path) {
+// The pictures are in place before the HTML is read, so its images find them.
+void fillDocument(QTextDocument& document, const PrintablePage& page) {
+    for (const PrintablePage::Picture& picture : page.pictures) {
+        const QByteArray png(picture.png.data(), static_cast<qsizetype>(picture.png.size()));
+        document.addResource(QTextDocument::ImageResource, QUrl(toQString(picture.name)),
+                             QImage::fromData(png, "PNG"));
+    }
+    document.setHtml(toQString(page.html));
+}
+
+bool writePdfPage(const PrintablePage& page, const std::filesystem::path& path) {
     QPdfWriter writer(QString::fromStdString(path.string()));
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setTitle(QStringLiteral("Report"));
-    QTextDocument page;
-    page.setHtml(toQString(html));
-    page.print(&writer);
+    QTextDocument document;
+    fillDocument(document, page);
+    document.print(&writer);
     return writer.pageLayout().isValid() && std::filesystem::exists(path);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/ReportOutput.h"
 
+class QTextDocument;
 class QWidget;
 
 namespace quarnell {
@@ -17,14 +18,17 @@ class QtReportOutput : public ReportOutput {
     std::optional<std::filesystem::path> chooseFile(std::string_view caption,
                                                     std::string_view suggestedName,
                                                     std::string_view filter) override;
-    bool print(std::string_view html) override;
+    bool print(const PrintablePage& page) override;
 
   private:
     QWidget* owner_;
 };
 
-// Writes the HTML page as a PDF file of A4 pages (Qt's own PDF writer); false when the file could
-// not be written.
-bool writePdfPage(std::string_view html, const std::filesystem::path& path);
+// Puts the page into the document, its pictures as the document's image resources.
+void fillDocument(QTextDocument& document, const PrintablePage& page);
+
+// Writes the page as a PDF file of A4 pages (Qt's own PDF writer); false when the file could not
+// be written.
+bool writePdfPage(const PrintablePage& page, const std::filesystem::path& path);
 
 }  // namespace quarnell

@@ -15,26 +15,26 @@ namespace {
 // The save dialog answers with a file in the test's folder; the print dialog keeps the page.
 class ScriptedReportOutput : public ReportOutput {
   public:
-    ScriptedReportOutput(std::filesystem::path folder, std::vector<std::string>& printed)
+    ScriptedReportOutput(std::filesystem::path folder, std::vector<PrintablePage>& printed)
         : folder_(std::move(folder)), printed_(printed) {}
 
     std::optional<std::filesystem::path> chooseFile(std::string_view, std::string_view suggested,
                                                     std::string_view) override {
         return folder_ / std::string(suggested);
     }
-    bool print(std::string_view html) override {
-        printed_.emplace_back(html);
+    bool print(const PrintablePage& page) override {
+        printed_.push_back(page);
         return true;
     }
 
   private:
     std::filesystem::path folder_;
-    std::vector<std::string>& printed_;
+    std::vector<PrintablePage>& printed_;
 };
 
 TEST_F(ExamRoadTest, TheReportGoesAwayAsPdfOrPrintedAndTheHistoryAsCsv) {
     openApplication();
-    std::vector<std::string> printed;
+    std::vector<PrintablePage> printed;
     main().setReportOutput(std::make_unique<ScriptedReportOutput>(folder.root(), printed));
     hands.then(acceptInstructions(true));
     startPracticeFromStartPage(2);
@@ -57,8 +57,11 @@ TEST_F(ExamRoadTest, TheReportGoesAwayAsPdfOrPrintedAndTheHistoryAsCsv) {
 
     click("cmdPrint");
     ASSERT_EQ(printed.size(), 1u);
-    EXPECT_NE(printed[0].find("<h1>Practice Exam 2 Report</h1>"), std::string::npos);
-    EXPECT_NE(printed[0].find("<h3>Question 12</h3>"), std::string::npos);
+    EXPECT_NE(printed[0].html.find("<h1>Practice Exam 2 Report</h1>"), std::string::npos);
+    EXPECT_NE(printed[0].html.find("<h3>Question 12</h3>"), std::string::npos);
+    // Unanswered, the hot spot and the drag-and-drops show their correct answers, the
+    // simulation its network.
+    EXPECT_EQ(printed[0].pictures.size(), 4u);
 
     click("cmdSave");
     click("cmdExportCsv");
