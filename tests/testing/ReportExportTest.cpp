@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/AppState.h"
+#include "content/ResultKind.h"
 #include "questions/clsSingleChoice.h"
 #include "support/SampleContent.h"
 #include "support/TempAppFolder.h"
@@ -47,6 +48,15 @@ TEST(ReportExportTest, ThePageHoldsTheScoreEveryQuestionItsAnswersAndItsExplanat
     }
     EXPECT_GE(explained, 4);
     EXPECT_EQ(reportPage(app, "<TestResponse", "x"), "");
+
+    // A studied attempt's page keeps the score and says it was studied instead of a verdict.
+    std::string studied = result;
+    studied.insert(studied.find('>'), ResultKind{true, {}}.attributesText());
+    const std::string studiedPage = reportPage(app, studied, "Practice Exam 1 (studied) Report");
+    EXPECT_NE(studiedPage.find("Result: Studied"), std::string::npos);
+    EXPECT_EQ(studiedPage.find("Result: Pass"), std::string::npos);
+    EXPECT_EQ(studiedPage.find("Result: Fail"), std::string::npos);
+    EXPECT_NE(studiedPage.find("Your Score: "), std::string::npos);
 }
 
 }  // namespace
