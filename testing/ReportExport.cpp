@@ -54,8 +54,8 @@ std::string summarySection(const ScoreSummary& summary) {
     // A studied attempt's bar and result line say so, in its own colour, instead of a verdict.
     const std::string resultColour = htmlColour(summary.colour());
     page += "<p>Your score</p>" + bar(summary.ownBarWidth(kBarWidth), resultColour);
-    page += "<p><b><font color='" + resultColour + "'>" +
-            html(std::string(summary.resultText())) + "</font></b></p>";
+    page += "<p><b><font color='" + resultColour + "'>" + html(std::string(summary.resultText())) +
+            "</font></b></p>";
     return page;
 }
 

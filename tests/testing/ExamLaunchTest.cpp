@@ -112,14 +112,15 @@ TEST_F(ExamLaunchTest, RetakesAreTimedInProportionToTheTimeTheirResultWasGiven) 
     const ExamLaunch customized = ExamLaunch::customized();
     const std::string customizedResult = examResult(app, customized, 40, 4);
     const std::string retakeResult = [&] {
-        RetakeExam retake(app, *RetakeSelection::from(customizedResult,
-                                                      RetakeChoice::WrongAndUnanswered));
+        RetakeExam retake(
+            app, *RetakeSelection::from(customizedResult, RetakeChoice::WrongAndUnanswered));
         return examResult(app, retake.launch(), *retake.minutes(), 3);
     }();
     QuizSession quiz(questionsWithOneRight(app, 4), 150);
     const std::string quizResult = quiz.finish();
     std::string olderCustomized = customizedResult;
-    olderCustomized.erase(olderCustomized.find(" Minutes="), std::string_view(" Minutes=\"40\"").size());
+    olderCustomized.erase(olderCustomized.find(" Minutes="),
+                          std::string_view(" Minutes=\"40\"").size());
 
     struct Case {
         const char* what;
