@@ -57,7 +57,7 @@ std::optional<int16_t> ExamLaunch::minutes(const AppState& app) const {
 }
 
 ResultKind ExamLaunch::resultKindFor(int16_t minutes) const {
-    ResultKind recorded = resultKind;
+    ResultKind recorded;
     if (!timedBySystem) recorded.minutes = minutes;
     return recorded;
 }
