@@ -7,21 +7,30 @@ namespace quarnell {
 
 namespace {
 
+constexpr const char* kStudiedAttribute = "Studied";
+constexpr const char* kMinutesAttribute = "Minutes";
 constexpr std::string_view kStudied = "yes";
 
 }  // namespace
 
 std::string ResultKind::attributesText() const {
     std::string text;
-    if (studied) text += " Studied=\"" + std::string(kStudied) + "\"";
-    if (minutes) text += " Minutes=\"" + std::to_string(*minutes) + "\"";
+    if (studied)
+        text += " " + std::string(kStudiedAttribute) + "=\"" + std::string(kStudied) + "\"";
+    if (minutes)
+        text += " " + std::string(kMinutesAttribute) + "=\"" + std::to_string(*minutes) + "\"";
     return text;
+}
+
+void ResultKind::appendTo(pugi::xml_node element) const {
+    if (studied) element.append_attribute(kStudiedAttribute) = std::string(kStudied).c_str();
+    if (minutes) element.append_attribute(kMinutesAttribute) = *minutes;
 }
 
 ResultKind ResultKind::of(pugi::xml_node testResponse) {
     ResultKind kind;
-    kind.studied = testResponse.attribute("Studied").value() == kStudied;
-    kind.minutes = wholeInt16(testResponse.attribute("Minutes").value());
+    kind.studied = testResponse.attribute(kStudiedAttribute).value() == kStudied;
+    kind.minutes = wholeInt16(testResponse.attribute(kMinutesAttribute).value());
     return kind;
 }
 

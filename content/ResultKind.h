@@ -20,8 +20,12 @@ struct ResultKind {
     // The attributes that follow `Type` in the opening tag, each after a blank; "" for a plain
     // exam, whose document stays as it always was.
     std::string attributesText() const;
-    // The marks of a stored or listed `TestResponse` element.
+    // The same attributes on an element of a document being built (an unfinished run's).
+    void appendTo(pugi::xml_node element) const;
+    // The marks of a stored or listed `TestResponse` element, or of an element appendTo wrote.
     static ResultKind of(pugi::xml_node testResponse);
+
+    bool operator==(const ResultKind&) const = default;
 
     static constexpr std::string_view kRetakePrefix = "Retake of ";
 };

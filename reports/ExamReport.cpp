@@ -1,7 +1,7 @@
 #include "reports/ExamReport.h"
 
 #include "content/AnswerState.h"
-#include "util/NodeXml.h"
+#include "content/ResultKind.h"
 #include "util/MarkNumbers.h"
 #include "util/NodeXml.h"
 
@@ -91,7 +91,9 @@ bool ExamReport::CurrentReport(std::string_view resultText) {
     caseStudy_ = false;
     const bool loaded = load(resultText);
     if (loaded) {
-        const pugi::xml_node overAll = document_.child("TestResponse").child("OverAll");
+        const pugi::xml_node result = document_.child("TestResponse");
+        const pugi::xml_node overAll = result.child("OverAll");
+        studied_ = ResultKind::of(result).studied;
         myMarks_ = roundedInt16(overAll.attribute("myMarks").value()).value_or(0);
         maxMarks_ = roundedInt16(overAll.attribute("maxMarks").value()).value_or(0);
     }

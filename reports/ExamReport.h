@@ -59,7 +59,11 @@ class ExamReport {
 
     int16_t maxMarks() const { return maxMarks_; }  // m_iMaxMarks
     int16_t myMarks() const { return myMarks_; }    // m_iMyMarks
-    ScoreSummary summary(FixedPercent passing) const { return {maxMarks_, myMarks_, passing}; }
+    // A studied attempt's summary has no verdict.
+    bool studied() const { return studied_; }
+    ScoreSummary summary(FixedPercent passing) const {
+        return {maxMarks_, myMarks_, passing, studied_};
+    }
     // "Maximum Score: 10", "Passing Score: 7", "Your Score: 8"
     std::array<std::string, 3> scoreLabels(FixedPercent passing) const;
     // The objectives of the last document listed by CurrentReport (arrTopicNames, arrTotalMarks,
@@ -74,6 +78,7 @@ class ExamReport {
     bool caseStudy_ = false;
     int16_t maxMarks_ = 0;
     int16_t myMarks_ = 0;
+    bool studied_ = false;
     std::vector<ObjectiveTotal> objectiveTotals_;
     ColumnSort sort_;
 };

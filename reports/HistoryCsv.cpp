@@ -22,19 +22,15 @@ std::string line(std::initializer_list<std::string_view> fields) {
     return text + "\r\n";
 }
 
-std::string_view verdictText(const std::optional<Verdict>& verdict) {
-    if (!verdict) return {};
-    return *verdict == Verdict::Pass ? "Pass" : "Fail";
-}
-
 }  // namespace
 
 std::string historyCsv(const std::vector<HistoryRow>& rows) {
-    std::string csv = line({"Report No.", "Exam type", "Total Questions", "Attempted", "Correct",
-                            "Marks", "Remarks"});
+    std::string csv = line(
+        {"Report No.", "Exam type", "Total Questions", "Attempted", "Correct", "Marks", "Remarks"});
+    // The cells as the history lists them: a studied attempt's remark says it was studied.
     for (const HistoryRow& row : rows) {
-        csv += line({std::to_string(row.reportNo), row.examType, row.totalQuestions, row.attempted,
-                     row.correct, row.marks, verdictText(row.verdict)});
+        csv += line({row.columnText(1), row.columnText(2), row.columnText(3), row.columnText(4),
+                     row.columnText(5), row.columnText(6), row.columnText(7)});
     }
     return csv;
 }

@@ -36,8 +36,8 @@ std::string ObjectiveRow::columnText(int column) const {
 }
 
 ObjectiveReport::ObjectiveReport(std::vector<ObjectiveTotal> totals, int16_t maxMarks,
-                                 int16_t myMarks, FixedPercent passing)
-    : totals_(std::move(totals)), summary_(maxMarks, myMarks, passing) {}
+                                 int16_t myMarks, FixedPercent passing, bool studied)
+    : totals_(std::move(totals)), summary_(maxMarks, myMarks, passing, studied) {}
 
 std::vector<ObjectiveRow> ObjectiveReport::rows() const {
     std::vector<ObjectiveRow> rows;

@@ -28,8 +28,9 @@ struct ObjectiveRow {
 // one row per objective of the shown report.
 class ObjectiveReport {
   public:
+    // A studied attempt's summary has no verdict; its objectives keep theirs.
     ObjectiveReport(std::vector<ObjectiveTotal> totals, int16_t maxMarks, int16_t myMarks,
-                    FixedPercent passing);
+                    FixedPercent passing, bool studied = false);
 
     const ScoreSummary& summary() const { return summary_; }
     // "Maximum Score : 10", "Passing Score : 7", "Your Score : 8"

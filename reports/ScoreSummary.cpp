@@ -18,8 +18,11 @@ int64_t roundedUpPassMark(int16_t maxMarks, FixedPercent passing) {
 
 }  // namespace
 
-ScoreSummary::ScoreSummary(int16_t maxMarks, int16_t myMarks, FixedPercent passing)
-    : maxMarks_(maxMarks), myMarks_(myMarks), passMark_(roundedUpPassMark(maxMarks, passing)) {}
+ScoreSummary::ScoreSummary(int16_t maxMarks, int16_t myMarks, FixedPercent passing, bool studied)
+    : maxMarks_(maxMarks),
+      myMarks_(myMarks),
+      passMark_(roundedUpPassMark(maxMarks, passing)),
+      studied_(studied) {}
 
 int64_t ScoreSummary::percent() const {
     return maxMarks_ == 0 ? 0 : roundHalfEven(int64_t{myMarks_} * 100, maxMarks_);
@@ -45,6 +48,7 @@ Verdict ScoreSummary::verdict() const {
 }
 
 std::string_view ScoreSummary::resultText() const {
+    if (studied_) return "Result: Studied";
     return verdict() == Verdict::Pass ? "Result: Pass" : "Result: Fail";
 }
 

@@ -16,6 +16,8 @@ enum class Verdict { Pass, Fail };
 
 inline constexpr uint32_t kPassColour = 0x00C000;  // RGB(0, 192, 0)
 inline constexpr uint32_t kFailColour = 0xFF0000;  // RGB(255, 0, 0)
+// A studied attempt has no verdict: its own bar and its result line take a neutral blue.
+inline constexpr uint32_t kStudiedColour = 0x2E6DB4;
 
 inline uint32_t colourOf(Verdict verdict) {
     return verdict == Verdict::Pass ? kPassColour : kFailColour;
@@ -26,10 +28,11 @@ inline std::string_view wordOf(Verdict verdict) {
 
 // The overall score of a report: the pass mark, the percentage, the two scale bars and the
 // verdict, for the exam-wise report and the objective-wise report alike. A report without marks
-// to earn (maximum 0) shows 0 %, empty bars and "Fail".
+// to earn (maximum 0) shows 0 %, empty bars and "Fail". A studied attempt, whose answers were
+// shown as they were given, keeps its score but earns no verdict.
 class ScoreSummary {
   public:
-    ScoreSummary(int16_t maxMarks, int16_t myMarks, FixedPercent passing);
+    ScoreSummary(int16_t maxMarks, int16_t myMarks, FixedPercent passing, bool studied = false);
 
     int16_t maxMarks() const { return maxMarks_; }
     int16_t myMarks() const { return myMarks_; }
@@ -48,13 +51,17 @@ class ScoreSummary {
     std::array<std::string, 3> scoreLabels(std::string_view colon) const;
 
     Verdict verdict() const;
-    // "Result: Pass" or "Result: Fail"; the own bar takes the verdict's colour.
+    bool studied() const { return studied_; }
+    // "Result: Pass" or "Result: Fail", or "Result: Studied" for a studied attempt.
     std::string_view resultText() const;
+    // The colour of the result line and the own bar: the verdict's, or the studied blue.
+    uint32_t colour() const { return studied_ ? kStudiedColour : colourOf(verdict()); }
 
   private:
     int16_t maxMarks_;
     int16_t myMarks_;
     int64_t passMark_;
+    bool studied_;
 };
 
 }  // namespace quarnell

@@ -38,6 +38,7 @@ std::string AttemptState::text() const {
     root.append_attribute("Answers") =
         std::string(answers == AnswerSource::Items ? kItemsSource : kBankSource).c_str();
     root.append_attribute("TimeAllowance") = std::string(allowanceText(allowance)).c_str();
+    resultKind.appendTo(root);
     root.append_attribute("SecondsPerQuestion") = secondsPerQuestion;
     root.append_attribute("Shown") = shown;
     root.append_attribute("SecondsLeft") = secondsLeft;
@@ -71,6 +72,7 @@ std::optional<AttemptState> AttemptState::read(std::string_view text) {
                         ? AnswerSource::Items
                         : AnswerSource::AnswerBank;
     state.allowance = allowanceFrom(root.attribute("TimeAllowance").value());
+    state.resultKind = ResultKind::of(root);
     state.secondsPerQuestion = static_cast<int16_t>(root.attribute("SecondsPerQuestion").as_int());
     state.shown = root.attribute("Shown").as_int();
     state.secondsLeft = root.attribute("SecondsLeft").as_int();

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "content/AnswerState.h"
-#include "questions/QuestionMode.h"
+#include "content/ResultKind.h"
 #include "content/TimeAllowance.h"
+#include "questions/QuestionMode.h"
 
 namespace quarnell {
 
@@ -36,6 +37,10 @@ struct AttemptState {
     // the remarks of the result; empty for a quiz.
     std::string remarks;
     TimeAllowance allowance = TimeAllowance::Standard;
+    // What its result records beyond its type: the minutes a customized exam, a drill or a retake
+    // was given (none in states kept before they were), so a resumed run saves what it would
+    // have saved uninterrupted.
+    ResultKind resultKind;
     int16_t secondsPerQuestion = 0;  // a quiz's, before the allowance
     int shown = 1;                   // the question on show, 1..n
     // An exam's whole clock (the allowance included); a quiz's seconds left on the question shown.

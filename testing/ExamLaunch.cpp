@@ -33,6 +33,7 @@ ExamLaunch ExamLaunch::of(ExamKind kind, int16_t practiceNumber) {
     launch.caption = launch.examType;
     launch.reloadsAnswerBank = launch.answers == AnswerSource::AnswerBank;
     launch.studiable = kind == ExamKind::Diagnostic || kind == ExamKind::Practice;
+    launch.timedBySystem = true;
     return launch;
 }
 
@@ -53,6 +54,12 @@ std::optional<int16_t> ExamLaunch::minutes(const AppState& app) const {
     const std::string text =
         kind == ExamKind::Trial ? app.system.trialTime() : app.system.testTime();
     return wholeInt16(trimBlanks(text));
+}
+
+ResultKind ExamLaunch::resultKindFor(int16_t minutes) const {
+    ResultKind recorded;
+    if (!timedBySystem) recorded.minutes = minutes;
+    return recorded;
 }
 
 std::string ExamLaunch::instructionsHeading() const {

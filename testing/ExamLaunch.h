@@ -26,7 +26,8 @@ struct ExamLaunch {
     AnswerSource answers = AnswerSource::AnswerBank;  // the Trial exam scores against its items
     bool reloadsAnswerBank = false;
     bool studiable = false;  // can be taken in study mode: Diagnostic, Practice, customized
-    ResultKind resultKind;   // what the result records beyond its type
+    // Timed by the System file (the four exams above), which times their retakes again.
+    bool timedBySystem = false;
 
     static ExamLaunch of(ExamKind kind, int16_t practiceNumber = 0);
     // The exam the candidate composes: "Customized Test", scored against the answer bank, with
@@ -38,6 +39,10 @@ struct ExamLaunch {
     // The minutes allowed: TrialTime for the Trial exam, TestTime for the others; nothing when
     // the System file holds no whole number there.
     std::optional<int16_t> minutes(const AppState& app) const;
+    // What a run given these minutes records beyond its type: for an exam the System file does
+    // not time (customized, drill, retake) the minutes, from which a retake of it is
+    // proportioned; nothing for the others.
+    ResultKind resultKindFor(int16_t minutes) const;
     // The heading the instructions dialog shows above the page.
     std::string instructionsHeading() const;
     // The runner's exam label: the exam name and four blanks.

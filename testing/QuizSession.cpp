@@ -5,12 +5,27 @@
 
 #include "testing/AttemptRestore.h"
 #include "testing/Countdown.h"
+#include "util/MarkNumbers.h"
 
 namespace quarnell {
 
+namespace {
+
+// A quiz's result records the whole time it was given on standard time, rounded up to a minute,
+// so that a retake of what it missed is timed in proportion.
+ResultKind quizKind(int16_t secondsPerQuestion, size_t questions) {
+    ResultKind kind;
+    const int64_t seconds = int64_t{secondsPerQuestion} * static_cast<int64_t>(questions);
+    kind.minutes = saturatedInt16(std::max<int64_t>(roundUp(seconds, 60), 1));
+    return kind;
+}
+
+}  // namespace
+
 QuizSession::QuizSession(QuestionList questions, int16_t secondsPerQuestion)
     : questions_(std::move(questions)),
-      document_(ResultDocument::forQuiz()),
+      document_(ResultDocument::forQuiz(
+          quizKind(std::max<int16_t>(secondsPerQuestion, 1), questions_.size()))),
       secondsPerQuestion_(std::max<int16_t>(secondsPerQuestion, 1)) {}
 
 std::string QuizSession::questionNumberText() const {

@@ -1,6 +1,7 @@
 #include "testing/ReportExport.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -41,15 +42,23 @@ std::string bar(int64_t width, std::string_view colour, int64_t full = kBarWidth
     return cells + "</tr></table>";
 }
 
-std::string verdictColour(Verdict verdict) { return verdict == Verdict::Pass ? "#00c000" : "#ff0000"; }
+std::string htmlColour(uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return text;
+}
+
+std::string verdictColour(Verdict verdict) { return htmlColour(colourOf(verdict)); }
 
 std::string summarySection(const ScoreSummary& summary) {
     std::string page;
     for (const std::string& label : summary.scoreLabels(": ")) page += "<p>" + html(label) + "</p>";
     page += "<p>Passing score</p>" + bar(summary.passingBarWidth(kBarWidth), "#3f548b");
-    page += "<p>Your score</p>" + bar(summary.ownBarWidth(kBarWidth), verdictColour(summary.verdict()));
-    page += "<p><b><font color='" + verdictColour(summary.verdict()) + "'>" +
-            html(std::string(summary.resultText())) + "</font></b></p>";
+    // A studied attempt's bar and result line say so, in its own colour, instead of a verdict.
+    const std::string resultColour = htmlColour(summary.colour());
+    page += "<p>Your score</p>" + bar(summary.ownBarWidth(kBarWidth), resultColour);
+    page += "<p><b><font color='" + resultColour + "'>" + html(std::string(summary.resultText())) +
+            "</font></b></p>";
     return page;
 }
 

@@ -60,8 +60,8 @@ ResultDocument ResultDocument::forTest(std::string_view responseType, pugi::xml_
                           true, std::move(tests));
 }
 
-ResultDocument ResultDocument::forQuiz() {
-    return ResultDocument("<TestResponse Type=\" Quiz \">", false, {});
+ResultDocument ResultDocument::forQuiz(const ResultKind& kind) {
+    return ResultDocument("<TestResponse Type=\" Quiz \"" + kind.attributesText() + ">", false, {});
 }
 
 bool ResultDocument::OutcomeTest::appliesTo(int16_t myMarks) const {

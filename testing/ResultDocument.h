@@ -23,8 +23,8 @@ class ResultDocument {
     // so the assessment need not outlive this object. The kind's marks follow the type.
     static ResultDocument forTest(std::string_view responseType, pugi::xml_node assessment,
                                   const ResultKind& kind = {});
-    // A quiz's document: the type " Quiz " and no remarks.
-    static ResultDocument forQuiz();
+    // A quiz's document: the type " Quiz ", the kind's marks and no remarks.
+    static ResultDocument forQuiz(const ResultKind& kind = {});
 
     // A run taken with extra time, or untimed, says so in its opening tag (`TimeAllowance`); a
     // run on standard time writes none, as results always did.

@@ -21,13 +21,12 @@ std::optional<int16_t> RetakeExam::minutes() const {
     return selection_.minutes(*original);
 }
 
-ExamLaunch RetakeExam::launch(int16_t minutes) const {
+ExamLaunch RetakeExam::launch() const {
     ExamLaunch launch;
     launch.examType = selection_.retakeType();
     launch.caption = launch.examType;
     launch.answers = AnswerReview::answersOf(selection_.examType());
     launch.reloadsAnswerBank = launch.answers == AnswerSource::AnswerBank;
-    launch.resultKind.minutes = minutes;
     return launch;
 }
 

@@ -25,8 +25,8 @@ class RetakeExam {
     // time for the Trial exam, the exam time for every other); nothing when the System file holds
     // no whole number of minutes.
     std::optional<int16_t> minutes() const;
-    // How the runner takes it, recording these minutes for a later retake.
-    ExamLaunch launch(int16_t minutes) const;
+    // How the runner takes it.
+    ExamLaunch launch() const;
     // A new assessment in `into` with a copy of each chosen item the bank still holds; an empty
     // node when it holds none of them.
     pugi::xml_node assessment(pugi::xml_document& into) const;

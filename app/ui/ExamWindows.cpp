@@ -195,7 +195,7 @@ void ExamWindows::startRetake(const std::string& resultDocument, RetakeChoice ch
         refuseWithoutTime();
         return;
     }
-    const ExamLaunch launch = retake.launch(*minutes);
+    const ExamLaunch launch = retake.launch();
     if (launch.reloadsAnswerBank && !reloadAnswerBank(app_, platform_)) return;
     if (retake.fromQuiz() && !quizLoaded()) {
         main_.showStartPage();
@@ -233,7 +233,7 @@ bool ExamWindows::instructionsAccepted(const ExamLaunch& launch) {
 }
 
 void ExamWindows::runExam(const ExamLaunch& launch, pugi::xml_node assessment, int16_t minutes) {
-    ResultKind kind = launch.resultKind;
+    ResultKind kind = launch.resultKindFor(minutes);
     kind.studied = launch.studiable && AttemptSettings(platform_.settings).studyMode();
     // The runner takes its caption when it is made; a studied exam says so, and so does its
     // report.

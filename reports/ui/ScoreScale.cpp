@@ -65,7 +65,7 @@ ScoreScale::ScoreScale(QWidget* parent) : QFrame(parent) {
 
 void ScoreScale::setSummary(const ScoreSummary& summary) {
     summary_ = summary;
-    setThemedStyleSheet(*ownBar_, barStyle(rgbColour(colourOf(summary_.verdict())).name()));
+    setThemedStyleSheet(*ownBar_, barStyle(rgbColour(summary_.colour()).name()));
     placeBars();
 }
 

@@ -66,7 +66,7 @@ void ScoreSummaryPanel::showSummary(const ScoreSummary& summary,
     grade_->setText(toQString(summary.resultText()));
     QPalette gradeColours = grade_->palette();
     gradeColours.setColor(QPalette::WindowText,
-                          QColor::fromRgb(static_cast<QRgb>(colourOf(summary.verdict()))));
+                          QColor::fromRgb(static_cast<QRgb>(summary.colour())));
     grade_->setPalette(gradeColours);
     scale_->setSummary(summary);
 }

@@ -109,8 +109,8 @@ QWidget* frmRemark::buildButtonBar() {
 }
 
 void frmRemark::GenerateGraph(std::vector<ObjectiveTotal> objectives, int16_t maxMarks,
-                              int16_t myMarks) {
-    report_.emplace(std::move(objectives), maxMarks, myMarks, app_.product.passing);
+                              int16_t myMarks, bool studied) {
+    report_.emplace(std::move(objectives), maxMarks, myMarks, app_.product.passing, studied);
     showObjectiveSummary();
     fillObjectiveList();
     chart_->setRows(report_->rows());

@@ -29,8 +29,10 @@ class frmRemark : public QDialog {
     frmRemark(AppState& app, Platform& platform, QWidget* parent = nullptr);
 
     // Fills the summary and the list from the objectives of the shown report (arrTopicNames,
-    // arrTotalMarks, arrMyMarks) and its maximum and own marks (m_iMaxMarks, m_iMyMarks).
-    void GenerateGraph(std::vector<ObjectiveTotal> objectives, int16_t maxMarks, int16_t myMarks);
+    // arrTotalMarks, arrMyMarks) and its maximum and own marks (m_iMaxMarks, m_iMyMarks); a
+    // studied report's summary has no verdict.
+    void GenerateGraph(std::vector<ObjectiveTotal> objectives, int16_t maxMarks, int16_t myMarks,
+                       bool studied = false);
     // The bold title over the summary (`Label4`); hidden while empty.
     void setTitle(const QString& caption);
 

@@ -386,7 +386,7 @@ void frmReport::cmdRemark_Click() {
     remark.setWindowTitle(toQString(app_.strAppTitle) + QStringLiteral(" - ") +
                           remark.windowTitle());
     remark.setTitle(label5_->text());
-    remark.GenerateGraph(report_.objectiveTotals(), m_iMaxMarks(), m_iMyMarks());
+    remark.GenerateGraph(report_.objectiveTotals(), m_iMaxMarks(), m_iMyMarks(), report_.studied());
     remark.exec();
 }
 

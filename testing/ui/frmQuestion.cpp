@@ -146,6 +146,7 @@ void frmQuestion::setTestEnvironment(pugi::xml_node myNode, std::string_view typ
     attempt_.caption = app_.strTestCaption;
     attempt_.answers = answers;
     attempt_.remarks = remarksOf(myNode);
+    attempt_.resultKind = kind;
     session_->setTimeAllowance(attempt_.allowance);
     if (kind.studied) {
         // A studied exam runs without a clock and is not kept: Check shows every answer.
@@ -166,7 +167,7 @@ void frmQuestion::resumeTestEnvironment(const AttemptState& state, QuestionList 
     frame1_->clear();
     pugi::xml_document remarks;
     session_ = std::make_unique<TestSession>(std::move(questions), state.examType,
-                                             readRemarks(state.remarks, remarks));
+                                             readRemarks(state.remarks, remarks), state.resultKind);
     session_->resumeAt(state.shown);
     session_->setTimeAllowance(state.allowance);
     attempt_ = state;

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "app/ui/MDImain.h"
+#include "content/ReportStore.h"
+#include "content/ResultKind.h"
 #include "launch_ui/ExamRoadFixture.h"
 #include "testing/AttemptStore.h"
 #include "testing/FinishChoices.h"
@@ -157,6 +159,39 @@ TEST_F(ResumeRoadTest, NoToDiscardingResumes) {
     platform.messages.queueReply(kReplyNo);
     restartProgram();
     expectResumedWhereItStopped("Time Remaining - 01:58:30      ");
+}
+
+// A retake resumed saves what it would have saved uninterrupted: its own type and the minutes it
+// was given, from which a retake of it is timed.
+TEST_F(ResumeRoadTest, AResumedRetakeSavesItsTypeAndTheMinutesItWasGiven) {
+    setTestTime("12");
+    openApplication();
+    hands.then(acceptInstructions(true));
+    startPracticeFromStartPage(2);
+    click("cmdNext");
+    click("cmdNext");
+    click("cmdMarkQuestion");
+    finishExam(kSeeReport);
+    deleteClosedWindows();
+    hands.then(answerPrompt(kReplyNo));
+    click("cmdRetakeMarked");
+    deleteClosedWindows();
+    ASSERT_EQ(inFrontName(), "frmQuestion");
+    EXPECT_EQ(text("Label6"), "Question 1 of 1");
+    click("opt(0)");
+    EXPECT_TRUE(attemptKept());
+
+    platform.messages.queueReply(kReplyYes);
+    restartProgram();
+    ASSERT_EQ(inFrontName(), "frmQuestion");
+    EXPECT_EQ(inFront()->windowTitle(), "Retake of Practice Exam 2");
+    finishExam(kSaveReport);
+    const pugi::xml_document store = ReportStore(app->folder).loadReportStore();
+    const pugi::xml_node saved = store.child("FinalTestResponse").child("TestResponse");
+    EXPECT_STREQ(saved.attribute("Type").value(), "Retake of Practice Test 2");
+    // One question of twelve earns one minute of twelve.
+    EXPECT_EQ(ResultKind::of(saved).minutes, 1);
+    EXPECT_FALSE(attemptKept());
 }
 
 TEST_F(ResumeRoadTest, AStateFileThatDoesNotReadIsSetAsideAndTheProgramStarts) {

@@ -415,6 +415,43 @@ TEST_F(ExamReportWindowTest, OpeningAStoredResultShowsItInTheExamWiseView) {
     EXPECT_EQ(storedTypes().size(), 2u);
 }
 
+// A studied attempt saw every answer as it was given: wherever its result is read it says it was
+// studied instead of passing or failing, and keeps its score.
+TEST_F(ExamReportWindowTest, AStudiedResultShowsStudiedWhereTheVerdictStands) {
+    std::string studied = resultXml("Practice Test 1", kFourAnswers, "7", "7");
+    studied.insert(studied.find('>'), ResultKind{true, {}}.attributesText());
+    const QColor studiedColour = QColor::fromRgb(kStudiedColour);
+    const auto expectStudied = [&](const char* where) {
+        EXPECT_EQ(text("lblGrade"), "Result: Studied") << where;
+        EXPECT_EQ(text("lblYourScore1"), "Your Score: 7") << where;
+        EXPECT_EQ(child<QLabel>("lblGrade")->palette().color(QPalette::WindowText), studiedColour)
+            << where;
+        EXPECT_TRUE(child<QLabel>("lblYourScore")->styleSheet().contains(studiedColour.name()))
+            << where;
+    };
+    window.CurrentReport(studied, false);
+    expectStudied("report");
+
+    std::string remarkGrade;
+    modals.examine = [&](QDialog& dialog) {
+        remarkGrade = toStdString(dialog.findChild<QLabel*>("lblGrade")->text());
+    };
+    click("cmdRemark");
+    EXPECT_EQ(remarkGrade, "Result: Studied");
+
+    click("cmdSave");
+    saveToStore(resultXml("Practice Test 1", kFourAnswers, "7", "7"));
+    window.setOverAllReport();
+    openRow(*lvwOverall(), 0);
+    EXPECT_EQ(text("Label5"), "Practice Exam 1 (studied) Report");
+    expectStudied("reopened");
+
+    // The same marks taken as an exam still pass.
+    click("cmdOverAll");
+    openRow(*lvwOverall(), 1);
+    EXPECT_EQ(text("lblGrade"), "Result: Pass");
+}
+
 TEST_F(ExamReportWindowTest, StoredResultIsNotSavedAgainAfterDecliningToSaveTheExam) {
     saveToStore(resultXml("Practice Test 1", kFourAnswers, "7", "5"));
     window.CurrentReport(resultXml("Final Test", kFourAnswers, "7", "6"), false);

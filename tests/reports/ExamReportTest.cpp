@@ -208,6 +208,27 @@ TEST(ScoreSummaryTest, BarsAndLabels) {
     EXPECT_EQ(
         report.scoreLabels(percent(70)),
         (std::array<std::string, 3>{"Maximum Score: 10", "Passing Score: 7", "Your Score: 8"}));
+    EXPECT_FALSE(report.summary(percent(70)).studied());
+}
+
+// A studied attempt keeps its score and bars but has no verdict, pass mark reached or not.
+TEST(ScoreSummaryTest, AStudiedResultSaysSoInsteadOfItsVerdict) {
+    for (const int16_t myMarks : {int16_t{3}, int16_t{10}}) {
+        std::string studied = result(kAnswers, "10", std::to_string(myMarks));
+        studied.insert(studied.find('>'), " Studied=\"yes\"");
+        ExamReport report;
+        ASSERT_TRUE(report.CurrentReport(studied));
+        const ScoreSummary summary = report.summary(percent(70));
+        EXPECT_EQ(summary.resultText(), "Result: Studied") << myMarks;
+        EXPECT_EQ(summary.colour(), kStudiedColour) << myMarks;
+        EXPECT_EQ(summary.ownBarWidth(100), myMarks * 10) << myMarks;
+        EXPECT_EQ(report.scoreLabels(percent(70))[2], "Your Score: " + std::to_string(myMarks));
+
+        // The next result listed is judged again.
+        report.CurrentReport(result(kAnswers, "10", std::to_string(myMarks)));
+        EXPECT_EQ(report.summary(percent(70)).colour(),
+                  colourOf(report.summary(percent(70)).verdict()));
+    }
 }
 
 }  // namespace

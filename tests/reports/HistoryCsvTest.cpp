@@ -28,9 +28,17 @@ TEST(HistoryCsvTest, OneLinePerResultWithFieldsQuotedWhereTheyMustBe) {
 }
 
 TEST(HistoryCsvTest, AnEmptyHistoryIsTheHeaderAndAResultWithoutMarksHasNoVerdict) {
-    EXPECT_EQ(historyCsv({}), "Report No.,Exam type,Total Questions,Attempted,Correct,Marks,Remarks\r\n");
+    EXPECT_EQ(historyCsv({}),
+              "Report No.,Exam type,Total Questions,Attempted,Correct,Marks,Remarks\r\n");
     const HistoryRow row{"1;<x/>", 2, "Final Exam", "60", "60", "60", "60/60", std::nullopt};
     EXPECT_EQ(historyCsv({row}).substr(70), "2,Final Exam,60,60,60,60/60,\r\n");
+}
+
+// A studied attempt has no verdict: its line says it was studied, as the history's list does.
+TEST(HistoryCsvTest, AStudiedResultIsRemarkedAsStudied) {
+    HistoryRow row{"1;<x/>", 3, "Practice Exam 1 (studied)", "12", "12", "9", "9/12"};
+    row.studied = true;
+    EXPECT_EQ(historyCsv({row}).substr(70), "3,Practice Exam 1 (studied),12,12,9,9/12,Studied\r\n");
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST_F(QuizTest, LastQuestionTimesOutIntoAFinishDialogThatCannotBeCancelled) {
     EXPECT_EQ(told.reports, 1);
     EXPECT_EQ(told.testClosed, 1);
     EXPECT_EQ(told.reportTitle, "Quiz Report");
-    EXPECT_TRUE(told.resultDocument.startsWith(R"(<TestResponse Type=" Quiz ">)"));
+    // Four questions of one second: the whole minute a retake of it is timed against.
+    EXPECT_TRUE(told.resultDocument.startsWith(R"(<TestResponse Type=" Quiz " Minutes="1">)"));
     EXPECT_TRUE(told.resultDocument.endsWith("/></TestResponse>"));
     EXPECT_FALSE(told.resultDocument.contains("Remarks"));
 }

@@ -297,6 +297,33 @@ TEST_F(KeptAttemptTest, AKillAtAnyMomentOfAWriteLeavesTheOldStateOrTheNew) {
     EXPECT_GT(sawNew, 0);
 }
 
+// A retake or a customized exam resumed saves the minutes it was given, as it would have
+// uninterrupted; states kept before these were recorded still read, as plain exams.
+TEST(AttemptStateTest, WhatTheResultRecordsIsKeptAndOlderStatesStillRead) {
+    AttemptState state;
+    state.examType = "Retake of Customized Test";
+    state.caption = state.examType;
+    state.questions = {{"3201", true, AnswerState::Wrong, ""},
+                       {"3202", false, AnswerState::None, ""}};
+    for (const ResultKind& kind : {ResultKind{}, ResultKind{false, 7}, ResultKind{true, 30}}) {
+        state.resultKind = kind;
+        const std::optional<AttemptState> read = AttemptState::read(state.text());
+        ASSERT_TRUE(read) << state.text();
+        EXPECT_EQ(read->resultKind, kind) << state.text();
+        EXPECT_EQ(*read, state);
+    }
+
+    const std::optional<AttemptState> older = AttemptState::read(
+        "<UnfinishedExam Run=\"Exam\" Type=\"Retake of Practice Test 2\" Caption=\"Retake of "
+        "Practice Test 2\" Answers=\"AnswerBank\" TimeAllowance=\"Standard\" "
+        "SecondsPerQuestion=\"0\" Shown=\"1\" SecondsLeft=\"59\"><Remarks /><Question "
+        "QID=\"3203\" Marked=\"true\" Verdict=\"\" /></UnfinishedExam>");
+    ASSERT_TRUE(older);
+    EXPECT_EQ(older->examType, "Retake of Practice Test 2");
+    EXPECT_EQ(older->resultKind, ResultKind{});
+    EXPECT_EQ(older->questions.size(), 1u);
+}
+
 TEST(AttemptStateTest, DescriptionNamesTheRunItsPlaceAndTheTimeLeft) {
     AttemptState exam;
     exam.caption = "Practice Test 2";

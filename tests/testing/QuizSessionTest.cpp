@@ -68,7 +68,8 @@ TEST_F(QuizSessionTest, LeavingAQuestionSavesItsAnswer) {
     EXPECT_NE(result.find("TotalQuestions = \"2\" TotalAttempted = \"1\" TotalCorrect = \"1\""),
               std::string::npos)
         << result;
-    EXPECT_TRUE(result.starts_with("<TestResponse Type=\" Quiz \">"));
+    // Two questions of 5 seconds: the whole minute its retakes are timed against.
+    EXPECT_TRUE(result.starts_with("<TestResponse Type=\" Quiz \" Minutes=\"1\">"));
     EXPECT_TRUE(result.ends_with("\"/></TestResponse>"));
 }
 
@@ -106,7 +107,7 @@ TEST_F(QuizSessionTest, EmptyQuizIsOverAtOnce) {
     QuizSession session = quiz(0, 5);
     EXPECT_EQ(session.next(), QuizSession::Move::QuizOver);
     EXPECT_EQ(session.getTotalResponse(),
-              "<TestResponse Type=\" Quiz \"><OverAll maxMarks=\"0\" myMarks = \"0\" "
+              "<TestResponse Type=\" Quiz \" Minutes=\"1\"><OverAll maxMarks=\"0\" myMarks = \"0\" "
               "TotalQuestions = \"0\" TotalAttempted = \"0\" TotalCorrect = \"0\"/>"
               "</TestResponse>");
 }

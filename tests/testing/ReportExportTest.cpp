@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/AppState.h"
+#include "content/ResultKind.h"
 #include "questions/clsRedHot.h"
 #include "questions/clsSingleChoice.h"
 #include "support/SampleContent.h"
@@ -48,6 +49,16 @@ TEST(ReportExportTest, ThePageHoldsTheScoreEveryQuestionItsAnswersAndItsExplanat
     }
     EXPECT_GE(explained, 4);
     EXPECT_EQ(reportPage(app, "<TestResponse", "x").html, "");
+
+    // A studied attempt's page keeps the score and says it was studied instead of a verdict.
+    std::string studied = result;
+    studied.insert(studied.find('>'), ResultKind{true, {}}.attributesText());
+    const std::string studiedPage =
+        reportPage(app, studied, "Practice Exam 1 (studied) Report").html;
+    EXPECT_NE(studiedPage.find("Result: Studied"), std::string::npos);
+    EXPECT_EQ(studiedPage.find("Result: Pass"), std::string::npos);
+    EXPECT_EQ(studiedPage.find("Result: Fail"), std::string::npos);
+    EXPECT_NE(studiedPage.find("Your Score: "), std::string::npos);
 }
 
 // The Trial exam holds one question of each interactive kind (4 to 7); only the hot spot is
