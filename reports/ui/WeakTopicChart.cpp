@@ -13,6 +13,7 @@ namespace quarnell {
 namespace {
 
 constexpr qreal kRowHeight = 20;
+constexpr qreal kShortestBar = 56;
 
 }  // namespace
 
@@ -43,14 +44,20 @@ void WeakTopicChart::paintEvent(QPaintEvent*) {
                             QStringLiteral("Weakest topics (share of marks, last attempts)"),
                             chart::titleFont(*this));
     painter.setFont(labels);
-    // The names take what the longest needs, up to half the width.
     const QFontMetricsF metrics(labels);
+    // The values take only what the widest of them needs; the names take what the longest
+    // needs, leaving the bars room enough to compare.
+    const bool anyUnseen = std::ranges::any_of(ranking_, [](const TopicStanding& standing) {
+        return !standing.seen;
+    });
+    const qreal valueWidth =
+        metrics.horizontalAdvance(anyUnseen ? QStringLiteral("not yet seen")
+                                            : QStringLiteral("100%")) + 8;
     qreal labelWidth = 0;
     for (const TopicStanding& standing : ranking_) {
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(toQString(standing.topic)) + 8);
     }
-    labelWidth = std::min(labelWidth, area.width() / 2);
-    const qreal valueWidth = metrics.horizontalAdvance(QStringLiteral("not yet seen")) + 8;
+    labelWidth = std::max<qreal>(std::min(labelWidth, area.width() - valueWidth - kShortestBar), 0);
     const qreal barWidth = std::max<qreal>(area.width() - labelWidth - valueWidth, 20);
     qreal top = area.top();
     for (size_t k = 0; k < ranking_.size() && top + kRowHeight <= area.bottom() + 1; ++k) {

@@ -128,8 +128,12 @@ ExamRoadTest::~ExamRoadTest() {
 void ExamRoadTest::openApplication() {
     start = std::make_unique<ApplicationStart>(*app, platform.platform, [](int) {});
     ASSERT_TRUE(start->begin());
-    platform.tickers.fire(0);
-    platform.tickers.fire(0);
+    // The splash lets the bank load once its picture is on screen; an X server takes a few of
+    // its ticks to show it, the offscreen screen none.
+    for (int tick = 0; tick < 1000 && !start->mainWindow(); ++tick) {
+        platform.tickers.fire(0);
+        QCoreApplication::processEvents();
+    }
     ASSERT_NE(start->mainWindow(), nullptr);
     main().resize(1280, 800);
     QCoreApplication::processEvents();
