@@ -275,8 +275,7 @@ ContentFace Theme::contentFace(const QColor& contentColour) const {
     // the look's text reads on it.
     const int lightness =
         std::clamp(255 - contentColour.lightness(), kDarkFaceDarkest, kDarkFaceLightest);
-    QColor face =
-        QColor::fromHsl(contentColour.hslHue(), contentColour.hslSaturation(), lightness);
+    QColor face = QColor::fromHsl(contentColour.hslHue(), contentColour.hslSaturation(), lightness);
     while (contrast(face, c.text) < kReadableContrast) face = face.darker(110);
     return {face, c.text};
 }
