@@ -9,6 +9,7 @@
 #include "content/AppState.h"
 #include "platform/Platform.h"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -37,6 +38,8 @@ class frmTextDragDrop : public QDialog {
     void setImageSetup();
     void addStatements();
     void addSelections();
+    int widestSelectionBox() const;
+    void placeBoxes(int boxWidth);
     void setupColumnScroll();
 
     void pick(size_t selection);
@@ -61,6 +64,7 @@ class frmTextDragDrop : public QDialog {
     QPushButton* cmdClear_;
     QPushButton* cmdClose_;
     std::vector<QLabel*> lbl_;
+    std::vector<QFrame*> lin_;
     std::vector<AnswerBox*> txtBox_;
     std::vector<PickableTile*> img_;
     std::optional<size_t> picked_;
