@@ -40,9 +40,10 @@ void AnswerBox::applyLook() {
     QPalette colours = QApplication::palette(this);
     if (dropHover_) {
         colours.setColor(QPalette::Base, colours.color(QPalette::Highlight));
-        colours.setColor(QPalette::Text, colours.color(QPalette::Window));
+        colours.setColor(QPalette::Text, colours.color(QPalette::HighlightedText));
     } else if (dropped_) {
-        colours.setColor(QPalette::Text, colours.color(QPalette::Highlight));
+        // The highlight's own hue where it reads on the box, in the dark look too.
+        colours.setColor(QPalette::Text, Theme::current().colours().emphasis);
     }
     setPalette(colours);
 }

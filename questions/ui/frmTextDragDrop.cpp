@@ -36,8 +36,15 @@ constexpr QSize kDesignSize(632, 375);
 constexpr const char* kBoxIndex = "box";
 constexpr QColor kLineColour(214, 30, 30);
 
-// The left column's width beside its boxes: the statements left of them, a margin right.
-int columnBesideBoxes() { return kStatementsWidth - toWholePixels(TextDragLayout::kBoxWidth); }
+// The widest word of the statements: a larger text widens their labels to hold it whole.
+int widestWord(const std::vector<StatementRow>& statements, const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const StatementRow& row : statements) {
+        for (const QString& word : toQString(row.text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return widest;
+}
 
 QLabel* headingLabel(const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
@@ -141,7 +148,8 @@ void frmTextDragDrop::setImageSetup() {
         lin_.push_back(line);
     }
     for (size_t n = 0; n < txtBox_.size(); ++n) {
-        txtBox_[n]->move(toWholePixels(TextDragLayout::kBoxLeft), toWholePixels(layout.boxTops[n]));
+        txtBox_[n]->move(toWholePixels(TextDragLayout::kBoxLeft) + labelGrowth_,
+                         toWholePixels(layout.boxTops[n]));
     }
     int selectionsWidth = kSelectionsWidth;
     for (size_t t = 0; t < img_.size(); ++t) {
@@ -162,6 +170,11 @@ void frmTextDragDrop::setImageSetup() {
     // The window takes the width the boxes added now, so that it opens centred at that width
     // (the columns' layouts would only pass it on once shown).
     resize(std::max(width(), leastWidth + frmText_->width() - designColumn), height());
+}
+
+// The left column's width beside its boxes: the statements left of them, a margin right.
+int frmTextDragDrop::columnBesideBoxes() const {
+    return kStatementsWidth - toWholePixels(TextDragLayout::kBoxWidth) + labelGrowth_;
 }
 
 // Wide enough for the longest selection at the text size of the moment, never narrower than
@@ -185,14 +198,15 @@ void frmTextDragDrop::placeBoxes(int boxWidth) {
 }
 
 void frmTextDragDrop::addStatements() {
+    labelGrowth_ = std::max(0, widestWord(objDD_->statements(), fontMetrics()) - kLabelWidth);
     size_t box = 0;
     for (size_t k = 0; k < objDD_->statements().size(); ++k) {
         const StatementRow& row = objDD_->statements()[k];
         auto* label = new QLabel(toQString(row.text), frmText_);
         label->setObjectName(indexedName("lbl", k));
         label->setWordWrap(true);
-        label->setFixedWidth(kLabelWidth);
-        label->setFixedHeight(label->heightForWidth(kLabelWidth));
+        label->setFixedWidth(kLabelWidth + labelGrowth_);
+        label->setFixedHeight(label->heightForWidth(label->width()));
         lbl_.push_back(label);
         for (int16_t b = 0; b < row.boxCount; ++b, ++box) {
             auto* answerBox = new AnswerBox(frmText_);

@@ -39,6 +39,7 @@ class frmTextDragDrop : public QDialog {
     void addStatements();
     void addSelections();
     int widestSelectionBox() const;
+    int columnBesideBoxes() const;
     void placeBoxes(int boxWidth);
     void setupColumnScroll();
 
@@ -69,6 +70,7 @@ class frmTextDragDrop : public QDialog {
     std::vector<PickableTile*> img_;
     std::optional<size_t> picked_;
     std::optional<size_t> hovered_;
+    int labelGrowth_ = 0;  // how much wider than the design the statement labels are
 };
 
 }  // namespace quarnell

@@ -13,7 +13,10 @@
 #include "questions/ui/AnswerBox.h"
 #include "questions/ui/QuestionPictureFile.h"
 #include "questions/ui/frmTextDragDrop.h"
+#include "support/Contrast.h"
+#include "support/RecordingScreenshots.h"
 #include "util/ui/ScreenRoom.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell::test {
 namespace {
@@ -241,6 +244,36 @@ TEST_F(TextDragWindowTest, BoxesAreAsWideAsTheLongestSelectionTheRoomAllows) {
     second->setFocus();
     QApplication::processEvents();
     EXPECT_NE(second->grab().toImage(), elided) << "the text was not elided without the keyboard";
+}
+
+// In every look a box that a selection lights up, or that holds a dropped one, shows its text
+// so that it reads; a larger text widens the statements to their longest word.
+TEST_F(TextDragWindowTest, BoxesReadInEveryLookAndStatementsKeepWholeWords) {
+    struct LookBack {
+        ~LookBack() { Theme::apply(qtApplication(), testLook()); }
+    } lookBack;
+    for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
+        Theme::apply(qtApplication(), {.appearance = appearance, .textPercent = 200});
+        auto window = open();
+        ASSERT_TRUE(window);
+        auto* first = part<AnswerBox>(*window, QStringLiteral("txtBox(0)"));
+        first->setDropHover(true);
+        EXPECT_GE(contrastRatio(first->palette().color(QPalette::Base),
+                                first->palette().color(QPalette::Text)),
+                  4.5);
+        first->setDropHover(false);
+        dropOn(*window, 0, 0);
+        EXPECT_GE(contrastRatio(first->palette().color(QPalette::Base),
+                                first->palette().color(QPalette::Text)),
+                  4.5);
+        auto* longWords = part<QLabel>(*window, QStringLiteral("lbl(2)"));
+        for (const QString& word : longWords->text().split(QLatin1Char(' '))) {
+            EXPECT_LE(longWords->fontMetrics().horizontalAdvance(word),
+                      longWords->contentsRect().width())
+                << word.toStdString();
+        }
+        EXPECT_FALSE(box(*window, 2)->geometry().intersects(longWords->geometry()));
+    }
 }
 
 // Short selections keep the design's box.
