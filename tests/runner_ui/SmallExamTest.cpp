@@ -324,16 +324,22 @@ class ChoicePanelTest : public SmallExamTest {
         EXPECT_TRUE(item.load_string(xml.c_str()));
         return createQuestion(*app, item.child("item"), QuestionMode{AnswerSource::Items, true});
     }
+    // "Pick two" of four options, A and C correct, reviewed on the panel.
+    void showPickTwo(ChoicePanel& panel) {
+        shown = question(choiceItem("7", "Multiple Choice", "Pick two",
+                                    {"One", "Two", "Three", "Four"}, {"A", "C"}));
+        shown->show();
+        panel.resize(420, 360);
+        panel.showMultipleChoice(static_cast<clsMultipleChoice&>(*shown));
+        panel.show();
+    }
+
+    std::unique_ptr<clsQuestion> shown;
 };
 
 TEST_F(ChoicePanelTest, ReviewModePaintsTheCorrectOptions) {
     ChoicePanel panel;
-    panel.resize(420, 360);
-    auto multiple = question(choiceItem("7", "Multiple Choice", "Pick two",
-                                        {"One", "Two", "Three", "Four"}, {"A", "C"}));
-    multiple->show();
-    panel.showMultipleChoice(static_cast<clsMultipleChoice&>(*multiple));
-    panel.show();
+    showPickTwo(panel);
     const QColor correct(205, 205, 153);
     const QColor plain(224, 224, 224);
     EXPECT_EQ(labelBackColour(*panel.findChild<QWidget*>(QStringLiteral("Label1(0)"))), correct);
@@ -350,12 +356,7 @@ TEST_F(ChoicePanelTest, DarkLookDrawsTheOptionsDarkAndKeepsTheReviewColour) {
     } lookBack;
     Theme::apply(qtApplication(), {.appearance = Appearance::Dark});
     ChoicePanel panel;
-    panel.resize(420, 360);
-    auto multiple = question(choiceItem("7", "Multiple Choice", "Pick two",
-                                        {"One", "Two", "Three", "Four"}, {"A", "C"}));
-    multiple->show();
-    panel.showMultipleChoice(static_cast<clsMultipleChoice&>(*multiple));
-    panel.show();
+    showPickTwo(panel);
     auto* correct = panel.findChild<QLabel*>(QStringLiteral("Label1(0)"));
     auto* plain = panel.findChild<QLabel*>(QStringLiteral("Label1(1)"));
     for (QLabel* label : {correct, plain}) {
