@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QRegularExpression>
 #include <string>
 
 #include "support/Contrast.h"
 #include "support/RecordingScreenshots.h"
+#include "testing/ui/frmExhibit.h"
 #include "util/ui/Theme.h"
 
 namespace quarnell {
@@ -64,6 +66,31 @@ TEST_F(ContentFaceTest, StyleSheetsNameTheContentsColour) {
                                               " color: {onFace:#cdcd99}; }")),
               QStringLiteral("QLabel { background: %1; color: %2; }")
                   .arg(shown.face.name(), shown.text.name()));
+}
+
+// A text colour the content chose reads on the dark look's cards and keeps its hue; the light
+// look keeps it as it is. The review's headings are blue by such a colour.
+TEST_F(ContentFaceTest, TextColoursReadOnTheCardsAndKeepTheirHue) {
+    const QColor inks[] = {QColor(0x00, 0x00, 0xff), QColor(0xc0, 0x00, 0x00),
+                           QColor(0x33, 0x33, 0x33), QColor(0x00, 0x00, 0x00)};
+    for (const QColor& ink : inks) {
+        Theme::apply(test::qtApplication(), {.appearance = Appearance::Light});
+        EXPECT_EQ(Theme::current().contentInk(ink), ink);
+        Theme::apply(test::qtApplication(), {.appearance = Appearance::Dark});
+        const QColor shown = Theme::current().contentInk(ink);
+        EXPECT_GE(test::contrastRatio(shown, Theme::current().colours().card), 4.5)
+            << ink.name().toStdString();
+        EXPECT_NEAR(shown.hslHue(), ink.hslHue(), 6) << ink.name().toStdString();
+    }
+}
+
+TEST_F(ContentFaceTest, ReviewHeadingsAreFilledInAndReadInTheDarkLook) {
+    Theme::apply(test::qtApplication(), {.appearance = Appearance::Dark});
+    const QString page = frmExhibit::questionPage("Which layer?", "The network layer.");
+    EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral(R"(\{\w+(:[#0-9A-Fa-f.]+)?\})"))))
+        << page.toStdString();
+    const QString heading = Theme::current().contentInk(QColor(0x00, 0x00, 0xff)).name();
+    EXPECT_EQ(page.count(heading), 2) << page.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, ContentFaceTest, ::testing::ValuesIn(kFaces),

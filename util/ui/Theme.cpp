@@ -254,6 +254,8 @@ QString Theme::styleSheet(const QString& sheetTemplate) const {
             replacement = colourText(contentFace(QColor(match.captured(2))).face);
         } else if (name == QLatin1String("onFace") && match.hasCaptured(2)) {
             replacement = colourText(contentFace(QColor(match.captured(2))).text);
+        } else if (name == QLatin1String("ink") && match.hasCaptured(2)) {
+            replacement = colourText(contentInk(QColor(match.captured(2))));
         } else {
             for (const auto& [colourName, member] : kColourNames) {
                 if (name == QLatin1String(colourName)) replacement = colourText(palette.*member);
@@ -278,6 +280,17 @@ ContentFace Theme::contentFace(const QColor& contentColour) const {
     QColor face = QColor::fromHsl(contentColour.hslHue(), contentColour.hslSaturation(), lightness);
     while (contrast(face, c.text) < kReadableContrast) face = face.darker(110);
     return {face, c.text};
+}
+
+QColor Theme::contentInk(const QColor& contentColour) const {
+    if (!dark_) return contentColour;
+    const QColor card = colours().card;
+    QColor ink = contentColour;
+    while (contrast(ink, card) < kReadableContrast && ink.lightness() < 255) {
+        ink =
+            QColor::fromHsl(ink.hslHue(), ink.hslSaturation(), std::min(255, ink.lightness() + 8));
+    }
+    return ink;
 }
 
 QPalette Theme::palette() const {
