@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "support/Contrast.h"
 #include "support/RecordingScreenshots.h"
 #include "util/ui/StateIcon.h"
 #include "util/ui/Theme.h"
@@ -67,6 +68,26 @@ INSTANTIATE_TEST_SUITE_P(MarksAndRatios, StateIconTest,
                                                               StateMark::Ring),
                                             ::testing::Values(1.0, 1.5, 2.0)),
                          caseName);
+
+// In a selected row the ring is drawn in the strip's text colour rather than sinking into it.
+TEST(StateIconSelectedTest, RingStandsOutOnASelectedRow) {
+    test::qtApplication();
+    const QIcon ring = stateIcon(StateMark::Ring, kListIconSize);
+    const QColor strip = Theme::current().colours().strip;
+    const auto strongestContrast = [&](QIcon::Mode mode) {
+        const QImage drawn = paintedAt(ring, kListIconSize, 1.0, mode);
+        double strongest = 1.0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                if (pixel.alpha() == 255)
+                    strongest = std::max(strongest, test::contrastRatio(pixel, strip));
+            }
+        }
+        return strongest;
+    };
+    EXPECT_GE(strongestContrast(QIcon::Selected), 4.5);
+}
 
 // An icon made once and kept (every list row shares three) takes the colours of the look it is
 // shown in, not those of the look it was made in.

@@ -15,7 +15,7 @@ namespace {
 constexpr qreal kDisabledOpacity = 0.45;
 
 // The marks are laid out on a 16-unit square and scaled to the square they fill.
-void drawMark(QPainter& painter, StateMark mark, const QRectF& square) {
+void drawMark(QPainter& painter, StateMark mark, const QRectF& square, bool onSelection) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(square.topLeft());
@@ -46,7 +46,8 @@ void drawMark(QPainter& painter, StateMark mark, const QRectF& square) {
             painter.drawLine(QPointF(10.6, 5.4), QPointF(5.4, 10.6));
             break;
         case StateMark::Ring:
-            painter.setPen(QPen(colours.muted, 1.6));
+            // The grey would sink into a selected row's strip colour.
+            painter.setPen(QPen(onSelection ? colours.onStrip : colours.muted, 1.6));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(disc.adjusted(0.8, 0.8, -0.8, -0.8));
             painter.drawLine(QPointF(5.5, 8), QPointF(10.5, 8));
@@ -67,7 +68,7 @@ class StateIconEngine : public QIconEngine {
         square.moveCenter(QRectF(rect).center());
         painter->save();
         if (mode == QIcon::Disabled) painter->setOpacity(kDisabledOpacity);
-        drawMark(*painter, mark_, square);
+        drawMark(*painter, mark_, square, mode == QIcon::Selected);
         painter->restore();
     }
 
