@@ -168,8 +168,12 @@ void frmTextDragDrop::setImageSetup() {
     const int widestColumn = designColumn + std::max(0, screenRoom(*this).width() - leastWidth);
     placeBoxes(std::min(widestSelectionBox(), widestColumn - columnBesideBoxes()));
     // The window takes the width the boxes added now, so that it opens centred at that width
-    // (the columns' layouts would only pass it on once shown).
-    resize(std::max(width(), leastWidth + frmText_->width() - designColumn), height());
+    // (the columns' layouts would only pass it on once shown). A larger text gets the rows a
+    // taller window, as far as the screen has room.
+    const QRect room = screenRoom(*this);
+    const int tallerForText = qRound(kDesignSize.height() * Theme::current().textScale());
+    resize(std::max(width(), leastWidth + frmText_->width() - designColumn),
+           std::max(height(), std::min(tallerForText, room.height())));
 }
 
 // The left column's width beside its boxes: the statements left of them, a margin right.

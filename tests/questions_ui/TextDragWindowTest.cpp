@@ -59,6 +59,7 @@ std::string threeStatementItem() {
 }
 
 constexpr int kDesignWindowWidth = 632;
+constexpr int kDesignWindowHeight = 375;
 
 class TextDragWindowTest : public PictureWindowTest {
   protected:
@@ -273,6 +274,11 @@ TEST_F(TextDragWindowTest, BoxesReadInEveryLookAndStatementsKeepWholeWords) {
                 << word.toStdString();
         }
         EXPECT_FALSE(box(*window, 2)->geometry().intersects(longWords->geometry()));
+        // The rows get a taller window, within the screen.
+        const QRect room = screenRoom(*window);
+        EXPECT_LE(window->height(), std::max(room.height(), kDesignWindowHeight));
+        if (room.height() >= 2 * kDesignWindowHeight)
+            EXPECT_GE(window->height(), 2 * kDesignWindowHeight);
     }
 }
 

@@ -58,6 +58,8 @@ TEST_F(TextDragBoxesTest, LongestSelectionOfEveryBundledItemFitsItsBoxes) {
             ASSERT_TRUE(window.setParam(question));
             settle(window);
             const bool roomyScreen = window.screen()->size().width() >= 1024;
+            // Larger text gets the rows a taller window.
+            if (roomyScreen && percent == 200) EXPECT_GE(window.height(), 560);
             const bool windowTakesTheRoom = window.width() >= screenRoom(window).width() * 95 / 100;
             EXPECT_TRUE(available(window).contains(window.frameGeometry()))
                 << percent << "% " << screenName(window).toStdString();
@@ -77,6 +79,26 @@ TEST_F(TextDragBoxesTest, LongestSelectionOfEveryBundledItemFitsItsBoxes) {
                 }
             }
         }
+    }
+}
+
+// The item with the longest selection of the bundled bank (the REST status codes), at 200 %
+// text with that selection dropped into every box.
+TEST_F(TextDragBoxesTest, ScreenshotsOfTheLongestSelectionAtLargerText) {
+    if (test::screenshotFolder().isEmpty()) GTEST_SKIP() << "QUARNELL_SCREENSHOT_DIR not set";
+    Theme::apply(test::qtApplication(), {.appearance = Appearance::Light, .textPercent = 200});
+    for (const std::string& xml : bundledTextDragItems()) {
+        if (xml.find("500 Internal Server Error") == std::string::npos) continue;
+        clsTextDragAndDrop question(app);
+        question.setCurrentXml("");
+        ASSERT_TRUE(question.initializeQuestion(xml));
+        frmTextDragDrop window(app, services.platform);
+        ASSERT_TRUE(window.setParam(question));
+        settle(window);
+        for (AnswerBox* box : window.findChildren<AnswerBox*>())
+            box->setText(QStringLiteral("500 Internal Server Error"));
+        EXPECT_TRUE(test::recordScreenshot(
+            window, QStringLiteral("text-drag-drop-200-") + screenName(window)));
     }
 }
 
