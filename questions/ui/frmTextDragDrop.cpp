@@ -159,18 +159,21 @@ void frmTextDragDrop::setImageSetup() {
     }
     frmText_->setFixedHeight(toWholePixels(layout.statementsHeight));
     imgParent_->setFixedSize(selectionsWidth, toWholePixels(layout.selectionsHeight));
-    // The window's layout without room for longer boxes first: what the screen has beyond it
-    // is what the boxes may grow by.
+    fitToRoom();
+}
+
+// The window's layout with the design's boxes first: what the screen's room has beyond it is
+// what the boxes may grow by. The window then takes the width the boxes added, so that it opens
+// centred at that width (the columns' layouts would only pass it on once shown), and a larger
+// text gets the rows a taller window, as far as the room allows.
+void frmTextDragDrop::fitToRoom() {
+    const QRect room = screenRoom(*this);
     placeBoxes(toWholePixels(TextDragLayout::kBoxWidth));
     QWidget::layout()->activate();
     const int leastWidth = minimumSizeHint().width();
     const int designColumn = frmText_->width();
-    const int widestColumn = designColumn + std::max(0, screenRoom(*this).width() - leastWidth);
+    const int widestColumn = designColumn + std::max(0, room.width() - leastWidth);
     placeBoxes(std::min(widestSelectionBox(), widestColumn - columnBesideBoxes()));
-    // The window takes the width the boxes added now, so that it opens centred at that width
-    // (the columns' layouts would only pass it on once shown). A larger text gets the rows a
-    // taller window, as far as the screen has room.
-    const QRect room = screenRoom(*this);
     const int tallerForText = qRound(kDesignSize.height() * Theme::current().textScale());
     resize(std::max(width(), leastWidth + frmText_->width() - designColumn),
            std::max(height(), std::min(tallerForText, room.height())));

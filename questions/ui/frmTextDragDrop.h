@@ -38,6 +38,7 @@ class frmTextDragDrop : public QDialog {
     void setImageSetup();
     void addStatements();
     void addSelections();
+    void fitToRoom();
     int widestSelectionBox() const;
     int columnBesideBoxes() const;
     void placeBoxes(int boxWidth);

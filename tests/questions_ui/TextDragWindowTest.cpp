@@ -277,8 +277,9 @@ TEST_F(TextDragWindowTest, BoxesReadInEveryLookAndStatementsKeepWholeWords) {
         // The rows get a taller window, within the screen.
         const QRect room = screenRoom(*window);
         EXPECT_LE(window->height(), std::max(room.height(), kDesignWindowHeight));
-        if (room.height() >= 2 * kDesignWindowHeight)
+        if (room.height() >= 2 * kDesignWindowHeight) {
             EXPECT_GE(window->height(), 2 * kDesignWindowHeight);
+        }
     }
 }
 

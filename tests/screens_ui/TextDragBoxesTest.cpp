@@ -59,7 +59,9 @@ TEST_F(TextDragBoxesTest, LongestSelectionOfEveryBundledItemFitsItsBoxes) {
             settle(window);
             const bool roomyScreen = window.screen()->size().width() >= 1024;
             // Larger text gets the rows a taller window.
-            if (roomyScreen && percent == 200) EXPECT_GE(window.height(), 560);
+            if (roomyScreen && percent == 200) {
+                EXPECT_GE(window.height(), 560);
+            }
             const bool windowTakesTheRoom = window.width() >= screenRoom(window).width() * 95 / 100;
             EXPECT_TRUE(available(window).contains(window.frameGeometry()))
                 << percent << "% " << screenName(window).toStdString();
