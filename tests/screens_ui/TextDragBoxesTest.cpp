@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <filesystem>
+#include <memory>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
@@ -38,6 +39,17 @@ std::vector<std::string> bundledTextDragItems() {
 class TextDragBoxesTest : public test::ScreenTest {
   protected:
     ~TextDragBoxesTest() override { Theme::apply(test::qtApplication(), test::testLook()); }
+
+    // The item read into the question, its window filled and shown as the runner shows it.
+    std::unique_ptr<frmTextDragDrop> openItem(clsTextDragAndDrop& question,
+                                              const std::string& xml) {
+        question.setCurrentXml("");
+        EXPECT_TRUE(question.initializeQuestion(xml));
+        auto window = std::make_unique<frmTextDragDrop>(app, services.platform);
+        EXPECT_TRUE(window->setParam(question));
+        settle(*window);
+        return window;
+    }
 };
 
 // The boxes are as wide as the item's longest selection at the normal text size and at 200 %:
@@ -52,11 +64,8 @@ TEST_F(TextDragBoxesTest, LongestSelectionOfEveryBundledItemFitsItsBoxes) {
                      {.appearance = Appearance::Light, .textPercent = percent});
         for (const std::string& xml : items) {
             clsTextDragAndDrop question(app);
-            question.setCurrentXml("");
-            ASSERT_TRUE(question.initializeQuestion(xml));
-            frmTextDragDrop window(app, services.platform);
-            ASSERT_TRUE(window.setParam(question));
-            settle(window);
+            const std::unique_ptr<frmTextDragDrop> shown = openItem(question, xml);
+            frmTextDragDrop& window = *shown;
             const bool roomyScreen = window.screen()->size().width() >= 1024;
             // Larger text gets the rows a taller window.
             if (roomyScreen && percent == 200) {
@@ -92,15 +101,11 @@ TEST_F(TextDragBoxesTest, ScreenshotsOfTheLongestSelectionAtLargerText) {
     for (const std::string& xml : bundledTextDragItems()) {
         if (xml.find("500 Internal Server Error") == std::string::npos) continue;
         clsTextDragAndDrop question(app);
-        question.setCurrentXml("");
-        ASSERT_TRUE(question.initializeQuestion(xml));
-        frmTextDragDrop window(app, services.platform);
-        ASSERT_TRUE(window.setParam(question));
-        settle(window);
-        for (AnswerBox* box : window.findChildren<AnswerBox*>())
+        const std::unique_ptr<frmTextDragDrop> window = openItem(question, xml);
+        for (AnswerBox* box : window->findChildren<AnswerBox*>())
             box->setText(QStringLiteral("500 Internal Server Error"));
         EXPECT_TRUE(test::recordScreenshot(
-            window, QStringLiteral("text-drag-drop-200-") + screenName(window)));
+            *window, QStringLiteral("text-drag-drop-200-") + screenName(*window)));
     }
 }
 
