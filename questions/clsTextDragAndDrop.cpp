@@ -125,7 +125,8 @@ void clsTextDragAndDrop::restoreAnswer() {
 // line under the row clears both. Positions are summed in 64 bits and held at the largest int:
 // an item may ask for more boxes than any column can hold.
 TextDragLayout clsTextDragAndDrop::layOut(const std::vector<int>& labelHeights,
-                                          const std::vector<int>& selectionHeights) const {
+                                          const std::vector<int>& selectionHeights,
+                                          int boxHeight) const {
     TextDragLayout layout;
     int64_t rowTop = kFirstTop;
     int64_t lastLineY = 0;
@@ -135,8 +136,8 @@ TextDragLayout clsTextDragAndDrop::layOut(const std::vector<int>& labelHeights,
         int64_t boxTop = rowTop;
         for (int16_t box = 0; box < statements_[k].boxCount; ++box) {
             layout.boxTops.push_back(saturatedInt(boxTop));
-            rowBottom = std::max<int64_t>(rowBottom, boxTop + TextDragLayout::kBoxHeight);
-            boxTop += TextDragLayout::kBoxHeight + kStackGap;
+            rowBottom = std::max<int64_t>(rowBottom, boxTop + boxHeight);
+            boxTop += boxHeight + kStackGap;
         }
         lastLineY = rowBottom + kLineGap;
         layout.lineYs.push_back(saturatedInt(lastLineY));

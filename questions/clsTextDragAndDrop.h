@@ -64,9 +64,11 @@ class clsTextDragAndDrop : public clsQuestion {
     void setParam();
 
     // The stacking of the pop-up's controls, given the heights the window measured for each
-    // statement label and each selection label.
+    // statement label and each selection label, and for the answer boxes at the text size the
+    // candidate chose.
     TextDragLayout layOut(const std::vector<int>& labelHeights,
-                          const std::vector<int>& selectionHeights) const;
+                          const std::vector<int>& selectionHeights,
+                          int boxHeight = TextDragLayout::kBoxHeight) const;
 
     std::string myInstruction;
     const std::vector<StatementRow>& statements() const { return statements_; }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
 
 #include "platform/ui/FocusFrame.h"
 #include "questions/ui/FocusStep.h"
@@ -10,7 +12,19 @@
 
 namespace quarnell {
 
-AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {}
+namespace {
+
+// The line edit's own margins around its text inside the contents rectangle.
+constexpr int kTextSideMargin = 2;
+constexpr int kTextTopMargin = 1;
+// The caret needs a pixel beside the last letter.
+constexpr int kCaretWidth = 1;
+
+}  // namespace
+
+AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, &AnswerBox::updateToolTip);
+}
 
 void AnswerBox::setDropHover(bool hover) {
     dropHover_ = hover;
@@ -26,11 +40,34 @@ void AnswerBox::applyLook() {
     QPalette colours = QApplication::palette(this);
     if (dropHover_) {
         colours.setColor(QPalette::Base, colours.color(QPalette::Highlight));
-        colours.setColor(QPalette::Text, colours.color(QPalette::Window));
+        colours.setColor(QPalette::Text, colours.color(QPalette::HighlightedText));
     } else if (dropped_) {
-        colours.setColor(QPalette::Text, colours.color(QPalette::Highlight));
+        // The highlight's own hue where it reads on the box, in the dark look too.
+        colours.setColor(QPalette::Text, Theme::current().colours().emphasis);
     }
     setPalette(colours);
+}
+
+QRect AnswerBox::textRoom() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+        .marginsRemoved(textMargins())
+        .adjusted(kTextSideMargin, kTextTopMargin, -kTextSideMargin, -kTextTopMargin);
+}
+
+int AnswerBox::widthToShow(const QString& text) const {
+    return width() - textRoom().width() + fontMetrics().horizontalAdvance(text) + kCaretWidth;
+}
+
+bool AnswerBox::showsWhole() const { return widthToShow(text()) <= width(); }
+
+void AnswerBox::updateToolTip() { setToolTip(showsWhole() ? QString() : text()); }
+
+void AnswerBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    updateToolTip();
 }
 
 void AnswerBox::mousePressEvent(QMouseEvent* event) {
@@ -50,9 +87,26 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// With the keyboard in the box the line edit scrolls its text under the caret as usual.
 void AnswerBox::paintEvent(QPaintEvent* event) {
-    QLineEdit::paintEvent(event);
+    if (hasFocus() || showsWhole()) {
+        QLineEdit::paintEvent(event);
+    } else {
+        paintElided();
+    }
     paintFocusFrame(*this, *this, Theme::current().colours().accent);
+}
+
+void AnswerBox::paintElided() {
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect room = textRoom();
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
 }
 
 }  // namespace quarnell

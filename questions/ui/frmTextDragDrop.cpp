@@ -16,6 +16,7 @@
 #include "questions/ui/PickableTile.h"
 #include "questions/ui/PictureWindowParts.h"
 #include "questions/ui/QuestionPictureFile.h"
+#include "util/ui/ScreenRoom.h"
 #include "util/ui/TabChain.h"
 #include "util/ui/Theme.h"
 
@@ -29,9 +30,21 @@ constexpr int kLabelWidth = 155;
 constexpr int kStatementsWidth = 345;
 constexpr int kLineWidth = 352;
 constexpr int kSelectionsWidth = 241;
+// The most of the screen's width the selections' column asks for, in percent.
+constexpr int kSelectionsShare = 40;
 constexpr QSize kDesignSize(632, 375);
 constexpr const char* kBoxIndex = "box";
 constexpr QColor kLineColour(214, 30, 30);
+
+// The widest word of the statements: a larger text widens their labels to hold it whole.
+int widestWord(const std::vector<StatementRow>& statements, const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const StatementRow& row : statements) {
+        for (const QString& word : toQString(row.text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return widest;
+}
 
 QLabel* headingLabel(const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
@@ -121,7 +134,9 @@ void frmTextDragDrop::setImageSetup() {
     for (QLabel* label : lbl_) labelHeights.push_back(label->height() * kTwipsPerPixel);
     std::vector<int> selectionHeights;
     for (PickableTile* tile : img_) selectionHeights.push_back(tile->height() * kTwipsPerPixel);
-    const TextDragLayout layout = objDD_->layOut(labelHeights, selectionHeights);
+    const int boxHeight = txtBox_.empty() ? 0 : txtBox_.front()->height();
+    const TextDragLayout layout =
+        objDD_->layOut(labelHeights, selectionHeights, boxHeight * kTwipsPerPixel);
 
     for (size_t k = 0; k < lbl_.size(); ++k) {
         lbl_[k]->move(toWholePixels(TextDragLayout::kLabelLeft),
@@ -130,9 +145,11 @@ void frmTextDragDrop::setImageSetup() {
         line->setObjectName(indexedName("lin", k));
         fillBackground(*line, kLineColour);
         line->setGeometry(0, toWholePixels(layout.lineYs[k]), kLineWidth, 1);
+        lin_.push_back(line);
     }
     for (size_t n = 0; n < txtBox_.size(); ++n) {
-        txtBox_[n]->move(toWholePixels(TextDragLayout::kBoxLeft), toWholePixels(layout.boxTops[n]));
+        txtBox_[n]->move(toWholePixels(TextDragLayout::kBoxLeft) + labelGrowth_,
+                         toWholePixels(layout.boxTops[n]));
     }
     int selectionsWidth = kSelectionsWidth;
     for (size_t t = 0; t < img_.size(); ++t) {
@@ -140,28 +157,71 @@ void frmTextDragDrop::setImageSetup() {
                       toWholePixels(layout.selectionTops[t]));
         selectionsWidth = std::max(selectionsWidth, img_[t]->geometry().right() + 8);
     }
-    frmText_->setFixedSize(std::max(kStatementsWidth, kLineWidth),
-                           toWholePixels(layout.statementsHeight));
+    frmText_->setFixedHeight(toWholePixels(layout.statementsHeight));
     imgParent_->setFixedSize(selectionsWidth, toWholePixels(layout.selectionsHeight));
+    fitToRoom();
+}
+
+// The window's layout with the design's boxes first: what the screen's room has beyond it is
+// what the boxes may grow by. The window then takes the width the boxes added, so that it opens
+// centred at that width (the columns' layouts would only pass it on once shown), and a larger
+// text gets the rows a taller window, as far as the room allows.
+void frmTextDragDrop::fitToRoom() {
+    const QRect room = screenRoom(*this);
+    placeBoxes(toWholePixels(TextDragLayout::kBoxWidth));
+    QWidget::layout()->activate();
+    const int leastWidth = minimumSizeHint().width();
+    const int designColumn = frmText_->width();
+    const int widestColumn = designColumn + std::max(0, room.width() - leastWidth);
+    placeBoxes(std::min(widestSelectionBox(), widestColumn - columnBesideBoxes()));
+    const int tallerForText = qRound(kDesignSize.height() * Theme::current().textScale());
+    resize(std::max(width(), leastWidth + frmText_->width() - designColumn),
+           std::max(height(), std::min(tallerForText, room.height())));
+}
+
+// The left column's width beside its boxes: the statements left of them, a margin right.
+int frmTextDragDrop::columnBesideBoxes() const {
+    return kStatementsWidth - toWholePixels(TextDragLayout::kBoxWidth) + labelGrowth_;
+}
+
+// Wide enough for the longest selection at the text size of the moment, never narrower than
+// the design's box.
+int frmTextDragDrop::widestSelectionBox() const {
+    int widest = toWholePixels(TextDragLayout::kBoxWidth);
+    if (txtBox_.empty()) return widest;
+    for (const Selection& selection : objDD_->selections()) {
+        widest = std::max(widest, txtBox_.front()->widthToShow(toQString(selection.text)));
+    }
+    return widest;
+}
+
+// The left column keeps the design's margin right of the boxes, and its lines run across it.
+void frmTextDragDrop::placeBoxes(int boxWidth) {
+    for (AnswerBox* box : txtBox_) box->setFixedWidth(boxWidth);
+    const int columnWidth = std::max(kLineWidth, columnBesideBoxes() + boxWidth);
+    frmText_->setFixedWidth(columnWidth);
+    for (QFrame* line : lin_) line->setFixedWidth(columnWidth);
     setupColumnScroll();
 }
 
 void frmTextDragDrop::addStatements() {
+    labelGrowth_ = std::max(0, widestWord(objDD_->statements(), fontMetrics()) - kLabelWidth);
     size_t box = 0;
     for (size_t k = 0; k < objDD_->statements().size(); ++k) {
         const StatementRow& row = objDD_->statements()[k];
         auto* label = new QLabel(toQString(row.text), frmText_);
         label->setObjectName(indexedName("lbl", k));
         label->setWordWrap(true);
-        label->setFixedWidth(kLabelWidth);
-        label->setFixedHeight(label->heightForWidth(kLabelWidth));
+        label->setFixedWidth(kLabelWidth + labelGrowth_);
+        label->setFixedHeight(label->heightForWidth(label->width()));
         lbl_.push_back(label);
         for (int16_t b = 0; b < row.boxCount; ++b, ++box) {
             auto* answerBox = new AnswerBox(frmText_);
             answerBox->setObjectName(indexedName("txtBox", box));
             answerBox->setProperty(kBoxIndex, static_cast<qulonglong>(box));
-            answerBox->setFixedSize(toWholePixels(TextDragLayout::kBoxWidth),
-                                    toWholePixels(TextDragLayout::kBoxHeight));
+            // As tall as the text size asks, never lower than the design's box.
+            answerBox->setFixedHeight(std::max(toWholePixels(TextDragLayout::kBoxHeight),
+                                               answerBox->sizeHint().height()));
             answerBox->setAccessibleName(toQString(row.text));
             connect(answerBox, &AnswerBox::clickedToPut, this, [this, box] {
                 if (picked_) putOn(box);
@@ -202,6 +262,10 @@ void frmTextDragDrop::setupColumnScroll() {
                               scrollBarRoom(*area).width());
         area->verticalScrollBar()->setSingleStep(TextDragLayout::kSmallChange / kTwipsPerPixel);
     }
+    // A selection longer than the screen is wide scrolls in its column rather than pushing the
+    // window off the screen.
+    const int selectionsRoom = screenRoom(*this).width() * kSelectionsShare / 100;
+    selectionArea_->setMinimumWidth(std::min(selectionArea_->minimumWidth(), selectionsRoom));
 }
 
 void frmTextDragDrop::pick(size_t selection) {

@@ -9,6 +9,7 @@
 #include "content/AppState.h"
 #include "platform/Platform.h"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -37,6 +38,10 @@ class frmTextDragDrop : public QDialog {
     void setImageSetup();
     void addStatements();
     void addSelections();
+    void fitToRoom();
+    int widestSelectionBox() const;
+    int columnBesideBoxes() const;
+    void placeBoxes(int boxWidth);
     void setupColumnScroll();
 
     void pick(size_t selection);
@@ -61,10 +66,12 @@ class frmTextDragDrop : public QDialog {
     QPushButton* cmdClear_;
     QPushButton* cmdClose_;
     std::vector<QLabel*> lbl_;
+    std::vector<QFrame*> lin_;
     std::vector<AnswerBox*> txtBox_;
     std::vector<PickableTile*> img_;
     std::optional<size_t> picked_;
     std::optional<size_t> hovered_;
+    int labelGrowth_ = 0;  // how much wider than the design the statement labels are
 };
 
 }  // namespace quarnell

@@ -64,13 +64,14 @@ QString panelStyleSheet() {
         "  font-weight: normal; font-size: {pt:10}; padding: 6px 10px; }");
 }
 
-// The label beside an option, in the back colour the question chose; the chosen option's label
-// is outlined so the candidate sees the answer at a glance.
+// The label beside an option, in the back colour the question chose as the look draws it; the
+// chosen option's label is outlined so the candidate sees the answer at a glance.
 QString optionLabelStyle(uint32_t backColour) {
     return QStringLiteral(
-               "QLabel { background: %1; color: #000000; font-weight: normal; font-size: {pt:10};"
-               "  padding: 7px 10px; border-radius: 5px; border: 2px solid transparent; }"
-               "QLabel[chosen=\"true\"] { border-color: {strip}; }")
+               "QLabel { background: {face:%1}; color: {onFace:%1}; font-weight: normal;"
+               "  font-size: {pt:10}; padding: 7px 10px; border-radius: 5px;"
+               "  border: 2px solid transparent; }"
+               "QLabel[chosen=\"true\"] { border-color: {emphasis}; }")
         .arg(QColor::fromRgb(backColour).name());
 }
 

@@ -19,11 +19,12 @@ namespace {
 
 constexpr QLatin1StringView kBlankPage("about:blank");
 
+// The headings' blue stays blue in the dark look, light enough to read there.
 const QString kQuestionHeading = QStringLiteral(
-    "<p><font face='Verdana' size='4' color='blue'>Question</font></p>"
+    "<p><font face='Verdana' size='4' color='{ink:#0000ff}'>Question</font></p>"
     "<hr style='border: none; background: {text}; height: 1px;' width='100%'/>");
 const QString kExplanationHeading = QStringLiteral(
-    "<br/><p><font face='Verdana' size='4' color='blue'>Explanation</font></p>"
+    "<br/><p><font face='Verdana' size='4' color='{ink:#0000ff}'>Explanation</font></p>"
     "<hr style='border: none; background: {text}; height: 1px;' width='100%'/>");
 
 QString viewerStyleSheet() {
@@ -109,8 +110,10 @@ void frmExhibit::web_DocumentComplete() {
 }
 
 QString frmExhibit::questionPage(std::string_view question, std::string_view explanation) {
-    QString page = kQuestionHeading + plainTextMarkup(question);
-    if (!explanation.empty()) page += kExplanationHeading + plainTextMarkup(explanation);
+    const Theme& theme = Theme::current();
+    QString page = theme.styleSheet(kQuestionHeading) + plainTextMarkup(question);
+    if (!explanation.empty())
+        page += theme.styleSheet(kExplanationHeading) + plainTextMarkup(explanation);
     return page;
 }
 

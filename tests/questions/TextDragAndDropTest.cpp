@@ -243,6 +243,14 @@ TEST_F(TextDragAndDropTest, LayoutStacksRowsBelowTheirLines) {
     EXPECT_EQ(layout.selectionsHeight, 1140);
 }
 
+// Boxes as tall as a larger text makes them stack by their own height and push the line down.
+TEST_F(TextDragAndDropTest, LayoutStacksBoxesOfTheMeasuredHeight) {
+    load();
+    const TextDragLayout layout = question.layOut({200, 200}, {200, 200, 200}, 600);
+    EXPECT_EQ(layout.boxTops, (std::vector<int>{240, 940, 1690}));
+    EXPECT_EQ(layout.lineYs, (std::vector<int>{1590, 2340}));
+}
+
 // Many boxes, or labels measured very tall, must not carry a position past the int range.
 TEST_F(TextDragAndDropTest, LayoutHoldsPositionsAtTheLargestInt) {
     load();

@@ -10,14 +10,22 @@
 
 #include "PictureWindowTesting.h"
 #include "questions/clsTextDragAndDrop.h"
+#include "questions/ui/AnswerBox.h"
+#include "questions/ui/QuestionPictureFile.h"
 #include "questions/ui/frmTextDragDrop.h"
+#include "support/Contrast.h"
+#include "support/RecordingScreenshots.h"
+#include "util/ui/ScreenRoom.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell::test {
 namespace {
 
-// Statements with their box counts; the selections TCP, UDP and ICMP; box k accepts answers[k].
+// Statements with their box counts; the selections (TCP, UDP and ICMP unless given); box k
+// accepts answers[k].
 std::string textDragItem(const std::vector<std::pair<std::string, int>>& statements,
-                         const std::vector<std::string>& answers) {
+                         const std::vector<std::string>& answers,
+                         const std::vector<std::string>& selections = {"TCP", "UDP", "ICMP"}) {
     std::string item =
         R"(<item ident="55" type="Text Drag Drop" topic="Transport" level="Beginner" MaxMarks="2">)"
         "<presentation><material><mattext>Match them</mattext></material><response_lid>"
@@ -28,8 +36,8 @@ std::string textDragItem(const std::vector<std::pair<std::string, int>>& stateme
                 "</mattext></material></flow_mat>";
     }
     item += "</render_left_choice><render_right_choice>";
-    for (const char* selection : {"TCP", "UDP", "ICMP"}) {
-        item += R"(<flow_mat><material><mattext ident="R">)" + std::string(selection) +
+    for (const std::string& selection : selections) {
+        item += R"(<flow_mat><material><mattext ident="R">)" + selection +
                 "</mattext></material></flow_mat>";
     }
     item += R"(</render_right_choice></response_lid></presentation><resprocessing><respcondition>)"
@@ -49,6 +57,9 @@ std::string threeStatementItem() {
                           1}},
                         {"TCP", "UDP", "TCP"});
 }
+
+constexpr int kDesignWindowWidth = 632;
+constexpr int kDesignWindowHeight = 375;
 
 class TextDragWindowTest : public PictureWindowTest {
   protected:
@@ -202,6 +213,81 @@ TEST_F(TextDragWindowTest, ManyBoxesStackWithoutOverlapAndTheColumnScrolls) {
     ASSERT_TRUE(bar);
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_GE(area->widget()->height(), rowBottom);
+}
+
+// The boxes take the width of the longest selection; one longer than the screen has room for
+// leaves the window at the room's width, and the box that holds it shows it whole in its
+// tooltip (and ends it in "…" until the candidate moves into it).
+TEST_F(TextDragWindowTest, BoxesAreAsWideAsTheLongestSelectionTheRoomAllows) {
+    const std::string roomy = "Transmission Control Protocol";
+    const std::string endless(400, 'W');
+    question.initializeQuestion(
+        textDragItem({{"Reliable delivery", 1}, {"Anything", 1}}, {}, {roomy, endless}));
+    auto window = open();
+    ASSERT_TRUE(window);
+    auto* first = part<AnswerBox>(*window, QStringLiteral("txtBox(0)"));
+    auto* second = part<AnswerBox>(*window, QStringLiteral("txtBox(1)"));
+    first->setText(QString::fromStdString(roomy));
+    second->setText(QString::fromStdString(endless));
+    // A screen narrower than the window's design (the suite's run at twice the pixel ratio)
+    // leaves the boxes no room to grow into.
+    const QRect room = screenRoom(*window);
+    if (room.width() >= kDesignWindowWidth) {
+        EXPECT_LE(window->width(), room.width());
+        EXPECT_GE(window->width(), room.width() * 95 / 100)
+            << "the boxes did not take the room there is";
+        EXPECT_TRUE(first->showsWhole());
+        EXPECT_TRUE(first->toolTip().isEmpty());
+    }
+    EXPECT_FALSE(second->showsWhole());
+    EXPECT_EQ(second->toolTip(), QString::fromStdString(endless));
+    const QImage elided = second->grab().toImage();
+    second->setFocus();
+    QApplication::processEvents();
+    EXPECT_NE(second->grab().toImage(), elided) << "the text was not elided without the keyboard";
+}
+
+// In every look a box that a selection lights up, or that holds a dropped one, shows its text
+// so that it reads; a larger text widens the statements to their longest word.
+TEST_F(TextDragWindowTest, BoxesReadInEveryLookAndStatementsKeepWholeWords) {
+    struct LookBack {
+        ~LookBack() { Theme::apply(qtApplication(), testLook()); }
+    } lookBack;
+    for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
+        Theme::apply(qtApplication(), {.appearance = appearance, .textPercent = 200});
+        auto window = open();
+        ASSERT_TRUE(window);
+        auto* first = part<AnswerBox>(*window, QStringLiteral("txtBox(0)"));
+        first->setDropHover(true);
+        EXPECT_GE(contrastRatio(first->palette().color(QPalette::Base),
+                                first->palette().color(QPalette::Text)),
+                  4.5);
+        first->setDropHover(false);
+        dropOn(*window, 0, 0);
+        EXPECT_GE(contrastRatio(first->palette().color(QPalette::Base),
+                                first->palette().color(QPalette::Text)),
+                  4.5);
+        auto* longWords = part<QLabel>(*window, QStringLiteral("lbl(2)"));
+        for (const QString& word : longWords->text().split(QLatin1Char(' '))) {
+            EXPECT_LE(longWords->fontMetrics().horizontalAdvance(word),
+                      longWords->contentsRect().width())
+                << word.toStdString();
+        }
+        EXPECT_FALSE(box(*window, 2)->geometry().intersects(longWords->geometry()));
+        // The rows get a taller window, within the screen.
+        const QRect room = screenRoom(*window);
+        EXPECT_LE(window->height(), std::max(room.height(), kDesignWindowHeight));
+        if (room.height() >= 2 * kDesignWindowHeight) {
+            EXPECT_GE(window->height(), 2 * kDesignWindowHeight);
+        }
+    }
+}
+
+// Short selections keep the design's box.
+TEST_F(TextDragWindowTest, ShortSelectionsKeepTheDesignsBox) {
+    auto window = open();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(box(*window, 0)->width(), toWholePixels(TextDragLayout::kBoxWidth));
 }
 
 TEST_F(TextDragWindowTest, ResetEmptiesTheBoxesAndReopeningShowsTheSavedTexts) {

@@ -16,9 +16,12 @@
 
 #include "questions/clsMultipleChoice.h"
 #include "runner_ui/RunnerTesting.h"
+#include "support/Contrast.h"
+#include "support/RecordingScreenshots.h"
 #include "testing/FinishChoices.h"
 #include "testing/QuestionFactory.h"
 #include "testing/ui/ChoicePanel.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell::test {
 namespace {
@@ -321,22 +324,50 @@ class ChoicePanelTest : public SmallExamTest {
         EXPECT_TRUE(item.load_string(xml.c_str()));
         return createQuestion(*app, item.child("item"), QuestionMode{AnswerSource::Items, true});
     }
+    // "Pick two" of four options, A and C correct, reviewed on the panel.
+    void showPickTwo(ChoicePanel& panel) {
+        shown = question(choiceItem("7", "Multiple Choice", "Pick two",
+                                    {"One", "Two", "Three", "Four"}, {"A", "C"}));
+        shown->show();
+        panel.resize(420, 360);
+        panel.showMultipleChoice(static_cast<clsMultipleChoice&>(*shown));
+        panel.show();
+    }
+
+    std::unique_ptr<clsQuestion> shown;
 };
 
 TEST_F(ChoicePanelTest, ReviewModePaintsTheCorrectOptions) {
     ChoicePanel panel;
-    panel.resize(420, 360);
-    auto multiple = question(choiceItem("7", "Multiple Choice", "Pick two",
-                                        {"One", "Two", "Three", "Four"}, {"A", "C"}));
-    multiple->show();
-    panel.showMultipleChoice(static_cast<clsMultipleChoice&>(*multiple));
-    panel.show();
+    showPickTwo(panel);
     const QColor correct(205, 205, 153);
     const QColor plain(224, 224, 224);
     EXPECT_EQ(labelBackColour(*panel.findChild<QWidget*>(QStringLiteral("Label1(0)"))), correct);
     EXPECT_EQ(labelBackColour(*panel.findChild<QWidget*>(QStringLiteral("Label1(1)"))), plain);
     EXPECT_EQ(labelBackColour(*panel.findChild<QWidget*>(QStringLiteral("Label1(2)"))), correct);
     EXPECT_EQ(labelBackColour(*panel.findChild<QWidget*>(QStringLiteral("Label1(3)"))), plain);
+}
+
+// In the dark look the options are drawn dark with light text the candidate can read; the
+// review's correct options keep a colour of their own.
+TEST_F(ChoicePanelTest, DarkLookDrawsTheOptionsDarkAndKeepsTheReviewColour) {
+    struct LookBack {
+        ~LookBack() { Theme::apply(qtApplication(), testLook()); }
+    } lookBack;
+    Theme::apply(qtApplication(), {.appearance = Appearance::Dark});
+    ChoicePanel panel;
+    showPickTwo(panel);
+    auto* correct = panel.findChild<QLabel*>(QStringLiteral("Label1(0)"));
+    auto* plain = panel.findChild<QLabel*>(QStringLiteral("Label1(1)"));
+    for (QLabel* label : {correct, plain}) {
+        const QColor face = labelBackColour(*label);
+        EXPECT_LT(face.lightness(), 110) << label->objectName().toStdString();
+        EXPECT_GE(contrastRatio(face, label->palette().color(QPalette::WindowText)), 4.5)
+            << label->objectName().toStdString();
+    }
+    EXPECT_NE(labelBackColour(*correct), labelBackColour(*plain));
+    // Still the yellow of the correct answers, only darker.
+    EXPECT_NEAR(labelBackColour(*correct).hslHue(), QColor(205, 205, 153).hslHue(), 6);
 }
 
 TEST_F(ChoicePanelTest, LeavingRemovesTheOptionControls) {

@@ -132,7 +132,7 @@ TEST_P(ThemeWindowsTest, WindowAndItsTextFollowTheLook) {
     }
     EXPECT_DOUBLE_EQ(shown->font().pointSizeF(), theme.points(Theme::kNormalPoints));
     // Every colour and size a style sheet names is one the theme has.
-    static const QRegularExpression unfilled(QStringLiteral(R"(\{\w+(:[0-9.]+)?\})"));
+    static const QRegularExpression unfilled(QStringLiteral(R"(\{\w+(:[#0-9A-Fa-f.]+)?\})"));
     QList<QWidget*> styled = shown->findChildren<QWidget*>();
     styled.append(shown.get());
     for (QWidget* widget : styled) {

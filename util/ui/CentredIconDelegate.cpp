@@ -18,7 +18,8 @@ void CentredIconDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
     const QRect target =
         QStyle::alignedRect(cell.direction, Qt::AlignCenter, cell.decorationSize, cell.rect);
-    icon.paint(painter, target);
+    const bool selected = cell.state & QStyle::State_Selected;
+    icon.paint(painter, target, Qt::AlignCenter, selected ? QIcon::Selected : QIcon::Normal);
 }
 
 }  // namespace quarnell

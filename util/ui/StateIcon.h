@@ -8,7 +8,8 @@ namespace quarnell {
 // with a cross (attempted but not correct), a grey ring with a dash (not attempted, or no).
 enum class StateMark { Tick, Cross, Ring };
 
-// The picture at size x size pixels, drawn at twice that so it stays sharp on dense screens.
+// The picture at up to size x size pixels. It is drawn when it is shown, for the pixel ratio of
+// the screen it is shown on and in the colours of the look of the moment.
 QIcon stateIcon(StateMark mark, int size);
 
 }  // namespace quarnell

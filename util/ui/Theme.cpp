@@ -5,7 +5,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "platform/ui/HtmlView.h"
@@ -16,11 +18,18 @@ namespace {
 
 constexpr const char* kTemplateProperty = "themedStyleSheet";
 constexpr int kDarkLightness = 128;
+// Below this HSL saturation a colour is a grey: it says nothing but "background".
+constexpr int kGreySaturation = 40;
+// The dark look's faces for colours with a meaning keep to this lightness band.
+constexpr int kDarkFaceLightest = 96;
+constexpr int kDarkFaceDarkest = 48;
+// Text against its background at least this contrast, as WCAG AA asks of body text.
+constexpr double kReadableContrast = 4.5;
 
 using ColourMember = QColor ThemeColours::*;
 
 // The names style sheets use for the colours.
-constexpr std::array<std::pair<const char*, ColourMember>, 33> kColourNames = {{
+constexpr std::array<std::pair<const char*, ColourMember>, 34> kColourNames = {{
     {"window", &ThemeColours::window},
     {"card", &ThemeColours::card},
     {"border", &ThemeColours::border},
@@ -54,6 +63,7 @@ constexpr std::array<std::pair<const char*, ColourMember>, 33> kColourNames = {{
     {"noticeFace", &ThemeColours::noticeFace},
     {"noticeText", &ThemeColours::noticeText},
     {"answerMark", &ThemeColours::answerMark},
+    {"plainFace", &ThemeColours::plainFace},
 }};
 
 // The pages' own look: a banner, headings with a rule under them, tables, code and notes, as
@@ -98,6 +108,29 @@ const QPalette& desktopPalette() {
 
 QString colourText(const QColor& colour) { return colour.name(QColor::HexRgb); }
 
+// WCAG's relative luminance and contrast ratio.
+double relativeLuminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& one, const QColor& other) {
+    const double first = relativeLuminance(one);
+    const double second = relativeLuminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The preferred text colour when it reads on the face, otherwise black or white.
+QColor readableOn(const QColor& face, const QColor& preferred) {
+    if (contrast(face, preferred) >= kReadableContrast) return preferred;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrast(face, black) >= contrast(face, white) ? black : white;
+}
+
 }  // namespace
 
 const ThemeColours& ThemeColours::light() {
@@ -135,6 +168,7 @@ const ThemeColours& ThemeColours::light() {
         .noticeFace = QColor(0xff, 0xf6, 0xe0),
         .noticeText = QColor(0x6b, 0x4b, 0x00),
         .answerMark = QColor(0xcd, 0xcd, 0x99),
+        .plainFace = QColor(0xe0, 0xe0, 0xe0),
     };
     return colours;
 }
@@ -174,6 +208,7 @@ const ThemeColours& ThemeColours::dark() {
         .noticeFace = QColor(0x3d, 0x32, 0x18),
         .noticeText = QColor(0xf2, 0xd2, 0x8a),
         .answerMark = QColor(0x5e, 0x5b, 0x2e),
+        .plainFace = QColor(0x32, 0x39, 0x47),
     };
     return colours;
 }
@@ -204,7 +239,8 @@ bool Theme::desktopIsDark(const QByteArray& gtkTheme, const QPalette& palette) {
 }
 
 QString Theme::styleSheet(const QString& sheetTemplate) const {
-    static const QRegularExpression placeholder(QStringLiteral(R"(\{(\w+)(?::([0-9.]+))?\})"));
+    static const QRegularExpression placeholder(
+        QStringLiteral(R"(\{(\w+)(?::([#0-9A-Fa-f.]+))?\})"));
     const ThemeColours& palette = colours();
     QString sheet;
     qsizetype copiedUpTo = 0;
@@ -214,6 +250,12 @@ QString Theme::styleSheet(const QString& sheetTemplate) const {
         if (name == QLatin1String("pt") && match.hasCaptured(2)) {
             replacement =
                 QString::number(points(match.captured(2).toDouble()), 'f', 1) + QLatin1String("pt");
+        } else if (name == QLatin1String("face") && match.hasCaptured(2)) {
+            replacement = colourText(contentFace(QColor(match.captured(2))).face);
+        } else if (name == QLatin1String("onFace") && match.hasCaptured(2)) {
+            replacement = colourText(contentFace(QColor(match.captured(2))).text);
+        } else if (name == QLatin1String("ink") && match.hasCaptured(2)) {
+            replacement = colourText(contentInk(QColor(match.captured(2))));
         } else {
             for (const auto& [colourName, member] : kColourNames) {
                 if (name == QLatin1String(colourName)) replacement = colourText(palette.*member);
@@ -223,6 +265,32 @@ QString Theme::styleSheet(const QString& sheetTemplate) const {
         copiedUpTo = match.capturedEnd();
     }
     return sheet + sheetTemplate.mid(copiedUpTo);
+}
+
+ContentFace Theme::contentFace(const QColor& contentColour) const {
+    if (!dark_) return {contentColour, readableOn(contentColour, Qt::black)};
+    const ThemeColours& c = colours();
+    if (contentColour.lightness() < kDarkLightness)
+        return {contentColour, readableOn(contentColour, c.text)};
+    if (contentColour.hslSaturation() < kGreySaturation) return {c.plainFace, c.text};
+    // The hue stays; the lightness turns over into the dark band and goes lower still until
+    // the look's text reads on it.
+    const int lightness =
+        std::clamp(255 - contentColour.lightness(), kDarkFaceDarkest, kDarkFaceLightest);
+    QColor face = QColor::fromHsl(contentColour.hslHue(), contentColour.hslSaturation(), lightness);
+    while (contrast(face, c.text) < kReadableContrast) face = face.darker(110);
+    return {face, c.text};
+}
+
+QColor Theme::contentInk(const QColor& contentColour) const {
+    if (!dark_) return contentColour;
+    const QColor card = colours().card;
+    QColor ink = contentColour;
+    while (contrast(ink, card) < kReadableContrast && ink.lightness() < 255) {
+        ink =
+            QColor::fromHsl(ink.hslHue(), ink.hslSaturation(), std::min(255, ink.lightness() + 8));
+    }
+    return ink;
 }
 
 QPalette Theme::palette() const {

@@ -47,9 +47,17 @@ struct ThemeColours {
     QColor noticeFace;       // a notice band
     QColor noticeText;       // its text
     QColor answerMark;       // an accepted answer behind its text
+    QColor plainFace;        // a plain light background the content chose, in this look
 
     static const ThemeColours& light();
     static const ThemeColours& dark();
+};
+
+// A background the content chose for its text, as the current look draws it, with a text colour
+// that reads on it.
+struct ContentFace {
+    QColor face;
+    QColor text;
 };
 
 // The program's one look: light or dark colours and the text size the candidate chose. Windows
@@ -77,9 +85,17 @@ class Theme {
 
     // A point size of the normal text size scaled to the chosen one.
     double points(double normalPoints) const { return normalPoints * textScale_; }
-    // The style sheet with its colour names ("{card}") put in and its font sizes ("{pt:10.5}")
-    // scaled to the chosen text size.
+    // The style sheet with its colour names ("{card}") put in, its font sizes ("{pt:10.5}")
+    // scaled to the chosen text size and the content's colours ("{face:#e0e0e0}" and the text
+    // on it, "{onFace:#e0e0e0}"; a text colour, "{ink:#0000ff}") as the look draws them.
     QString styleSheet(const QString& sheetTemplate) const;
+    // The light look keeps the content's colour. The dark look gives a plain light one (white,
+    // light grey) its own face, and darkens one that carries meaning (a hue) so that it keeps
+    // its hue and light text reads on it.
+    ContentFace contentFace(const QColor& contentColour) const;
+    // A text colour the content chose, on the look's cards: the light look keeps it, the dark
+    // look keeps its hue and lightens it until it reads.
+    QColor contentInk(const QColor& contentColour) const;
     QPalette palette() const;
     QFont font() const;
 
