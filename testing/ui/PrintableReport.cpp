@@ -17,6 +17,7 @@
 #include "simulation/ui/TopologyPicture.h"
 #include "testing/QuestionKind.h"
 #include "testing/ReportExport.h"
+#include "util/ui/Theme.h"
 
 namespace quarnell {
 
@@ -52,6 +53,7 @@ template <class Window, class Question>
 QImage windowPart(AppState& app, Platform& platform, clsQuestion& question, const char* part) {
     question.DisableResponse();
     Window window(app, platform);
+    Theme::LightForPaper::dress(window);
     if (!window.setParam(static_cast<Question&>(question))) return {};
     auto* shown = window.template findChild<QWidget*>(QLatin1String(part));
     if (!shown) return {};
@@ -78,6 +80,7 @@ QImage candidateAnswer(AppState& app, Platform& platform, clsQuestion& question)
 
 QImage topology() {
     TopologyPicture picture;
+    Theme::LightForPaper::dress(picture);
     return picture.grab().toImage();
 }
 
@@ -116,6 +119,8 @@ PrintablePage printableReport(AppState& app, Platform& platform, std::string_vie
     FirstMessageOnly messages(platform.messages);
     Platform drawing{messages, platform.settings, platform.shell, platform.help,
                      platform.makeTicker};
+    // Paper is white whatever look the candidate reads the screen in.
+    const Theme::LightForPaper paper;
     for (const AnswerPicture& wanted : page.pictures) {
         const QImage picture = drawn(app, drawing, wanted, *page.review.question(wanted.question));
         // A picture that cannot be drawn leaves its place empty; a message has named it.

@@ -132,6 +132,32 @@ TEST_F(PrintableReportTest, UnansweredTheWindowsAreNotDrawnAndThePageSaysSo) {
     EXPECT_EQ(document.toPlainText().count(QStringLiteral("Your answer: Not answered")), 8);
 }
 
+// The average lightness (0..255) of the picture's pixels.
+double meanLightness(const QImage& picture) {
+    const QImage small = picture.scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double total = 0;
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) total += small.pixelColor(x, y).lightness();
+    }
+    return total / (small.width() * small.height());
+}
+
+// Paper is white: a candidate in the dark look prints the windows' pictures in the light one,
+// and the windows on screen stay dark.
+TEST_F(PrintableReportTest, InTheDarkLookThePicturesArePrintedLight) {
+    Theme::apply(qtApplication(), {.appearance = Appearance::Dark});
+    const PrintablePage page = exportTrial(true);
+    EXPECT_TRUE(Theme::current().isDark());
+    Theme::apply(qtApplication(), testLook());
+    QTextDocument document;
+    fillDocument(document, page);
+    for (const char* name : {"answer-5-yours", "answer-6-yours", "answer-7-topology"}) {
+        const QImage drawn = resource(document, name);
+        ASSERT_FALSE(drawn.isNull()) << name;
+        EXPECT_GT(meanLightness(drawn), 170) << name;
+    }
+}
+
 // Without the question pictures the report still goes out: the network is drawn, the first
 // missing picture is named and the others are left out without a box each.
 TEST_F(PrintableReportTest, MissingPicturesAreNamedOnceAndTheRestIsExported) {

@@ -231,6 +231,14 @@ void Theme::apply(QApplication& application, const LookChoice& choice) {
     }
 }
 
+Theme::LightForPaper::LightForPaper() : wasDark_(currentTheme().dark_) {
+    currentTheme().dark_ = false;
+}
+
+Theme::LightForPaper::~LightForPaper() { currentTheme().dark_ = wasDark_; }
+
+void Theme::LightForPaper::dress(QWidget& window) { window.setPalette(current().palette()); }
+
 bool Theme::desktopIsDark() { return desktopIsDark(qgetenv("GTK_THEME"), desktopPalette()); }
 
 bool Theme::desktopIsDark(const QByteArray& gtkTheme, const QPalette& palette) {

@@ -99,6 +99,22 @@ class Theme {
     QPalette palette() const;
     QFont font() const;
 
+    // The light look for as long as it lives, for pictures drawn to go on paper: windows made
+    // meanwhile take light style sheets, and `dress` gives them the light palette. Nothing
+    // already open changes, so the candidate sees no flash of the other look.
+    class LightForPaper {
+      public:
+        LightForPaper();
+        ~LightForPaper();
+        LightForPaper(const LightForPaper&) = delete;
+        LightForPaper& operator=(const LightForPaper&) = delete;
+
+        static void dress(QWidget& window);
+
+      private:
+        bool wasDark_;
+    };
+
   private:
     bool dark_ = false;
     double textScale_ = 1.0;
