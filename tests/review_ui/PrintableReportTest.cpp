@@ -10,6 +10,7 @@
 #include "review_ui/PictureAnswers.h"
 #include "review_ui/ReviewFixture.h"
 #include "simulation/ui/TopologyPicture.h"
+#include "support/Contrast.h"
 #include "support/RecordingScreenshots.h"
 #include "support/SampleContent.h"
 #include "testing/QuestionFactory.h"
@@ -132,16 +133,6 @@ TEST_F(PrintableReportTest, UnansweredTheWindowsAreNotDrawnAndThePageSaysSo) {
     EXPECT_EQ(document.toPlainText().count(QStringLiteral("Your answer: Not answered")), 8);
 }
 
-// The average lightness (0..255) of the picture's pixels.
-double meanLightness(const QImage& picture) {
-    const QImage small = picture.scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    double total = 0;
-    for (int y = 0; y < small.height(); ++y) {
-        for (int x = 0; x < small.width(); ++x) total += small.pixelColor(x, y).lightness();
-    }
-    return total / (small.width() * small.height());
-}
-
 // Paper is white: a candidate in the dark look prints the windows' pictures in the light one,
 // and the windows on screen stay dark.
 TEST_F(PrintableReportTest, InTheDarkLookThePicturesArePrintedLight) {
@@ -154,7 +145,7 @@ TEST_F(PrintableReportTest, InTheDarkLookThePicturesArePrintedLight) {
     for (const char* name : {"answer-5-yours", "answer-6-yours", "answer-7-topology"}) {
         const QImage drawn = resource(document, name);
         ASSERT_FALSE(drawn.isNull()) << name;
-        EXPECT_GT(meanLightness(drawn), 170) << name;
+        EXPECT_GT(averageLightness(drawn), 170) << name;
     }
 }
 

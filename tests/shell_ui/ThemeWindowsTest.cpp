@@ -22,6 +22,7 @@
 #include "questions/ui/frmTextDragDrop.h"
 #include "reports/ui/frmRemark.h"
 #include "reports/ui/frmReport.h"
+#include "support/Contrast.h"
 #include "support/RecordingScreenshots.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempAppFolder.h"
@@ -91,15 +92,6 @@ const std::vector<WindowCase>& windows() {
     return cases;
 }
 
-double averageLightness(const QImage& picture) {
-    const QImage small = picture.scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    double total = 0;
-    for (int y = 0; y < small.height(); ++y) {
-        for (int x = 0; x < small.width(); ++x) total += small.pixelColor(x, y).lightness();
-    }
-    return total / (small.width() * small.height());
-}
-
 struct Look {
     const char* name;
     LookChoice choice;
@@ -124,7 +116,7 @@ TEST_P(ThemeWindowsTest, WindowAndItsTextFollowTheLook) {
     shown->show();
     QApplication::processEvents();
 
-    const double lightness = averageLightness(shown->grab().toImage());
+    const double lightness = test::averageLightness(shown->grab().toImage());
     if (theme.isDark()) {
         EXPECT_LT(lightness, 110) << "a dark window drawn light";
     } else {
@@ -182,11 +174,11 @@ TEST_F(ThemeWindowsTest, OpenWindowIsRedrawnInANewLook) {
     MDImain shown(app, services.platform);
     shown.resize(900, 640);
     shown.show();
-    ASSERT_GT(averageLightness(shown.grab().toImage()), 150);
+    ASSERT_GT(test::averageLightness(shown.grab().toImage()), 150);
 
     Theme::apply(test::qtApplication(), {.appearance = Appearance::Dark, .textPercent = 175});
     QApplication::processEvents();
-    EXPECT_LT(averageLightness(shown.grab().toImage()), 110);
+    EXPECT_LT(test::averageLightness(shown.grab().toImage()), 110);
     EXPECT_DOUBLE_EQ(shown.startPage()->font().pointSizeF(), Theme::kNormalPoints * 1.75);
 }
 

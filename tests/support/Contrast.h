@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +19,17 @@ inline double contrastRatio(const QColor& one, const QColor& other) {
     const double first = luminance(one);
     const double second = luminance(other);
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The average lightness (0..255) of a picture, from a small copy of it: how light a window or a
+// drawing reads as a whole.
+inline double averageLightness(const QImage& picture) {
+    const QImage small = picture.scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double total = 0;
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) total += small.pixelColor(x, y).lightness();
+    }
+    return total / (small.width() * small.height());
 }
 
 }  // namespace quarnell::test
