@@ -209,6 +209,14 @@ TEST(QbankBankLint, ReportsWhatLetsACandidateGuessAndWhatTheBankLacks) {
          choiceSource(21, "P1", 3),
          {},
          "error: item 14 (Quiz): explanation: 5 words, 60 to 160 wanted"},
+        {"explanation naming an option by its place",
+         balanced + R"(<choice ident="14" level="Beginner" exams="Q"><stem>S?</stem>
+<option key="true">a</option><option>b</option>
+<explanation>The second option is wrong. Exam topic 1.1: Cables.</explanation></choice>)",
+         choiceSource(21, "P1", 3),
+         {},
+         "error: item 14 (Quiz): explanation: \"The second option\" names an option by its place, "
+         "which shuffling changes"},
         {"explanation naming another exam topic",
          balanced + R"(<choice ident="14" level="Beginner" exams="Q"><stem>S?</stem>
 <option key="true">a</option><option>b</option>

@@ -1,5 +1,6 @@
 #include "tools/qbank/ExplanationChecks.h"
 
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -35,6 +36,16 @@ std::string singleSpaced(const std::string& text, size_t& words) {
     return joined;
 }
 
+// An option named by its place ("the second option", "answer C") is another option once an
+// attempt shuffles them; an explanation names options by what they say.
+std::string optionNamedByPlace(const std::string& text) {
+    static const std::regex byPlace(
+        R"(\b([Tt]he (first|second|third|fourth|fifth|sixth|last) (option|answer|choice))\b|)"
+        R"(\b([Oo]ption|[Aa]nswer|[Cc]hoice) [A-F]\b)");
+    std::smatch found;
+    return std::regex_search(text, found, byPlace) ? found.str() : std::string();
+}
+
 }  // namespace
 
 void checkExplanations(const std::vector<BankItem>& items, const BankCatalogue& catalogue,
@@ -48,6 +59,10 @@ void checkExplanations(const std::vector<BankItem>& items, const BankCatalogue& 
         const std::string ending = "Exam topic " + number + ": " + topic->title + ".";
         if (!text.ends_with(ending)) {
             problems.error(item.place, "explanation", "does not end with " + inQuotes(ending));
+        }
+        if (const std::string named = optionNamedByPlace(text); !named.empty()) {
+            problems.error(item.place, "explanation",
+                           inQuotes(named) + " names an option by its place, which shuffling changes");
         }
         if (words < kFewestWords || words > kMostWords) {
             problems.error(item.place, "explanation",
