@@ -82,6 +82,9 @@ class clsQuestion {
     std::string currentXML;
     std::string showPicture;
     std::string myExplanation;
+    // The order its item's options, selections or pieces were laid out in when not the bank's
+    // (an attempt of its own order), "" when they stand as in the bank.
+    std::string shownOrder;
 
 protected:
     // Takes the identifier, topic, level and type from the item's attributes.

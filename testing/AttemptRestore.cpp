@@ -2,11 +2,30 @@
 
 #include <sstream>
 
+#include "content/AppState.h"
 #include "content/ContentError.h"
+#include "testing/ItemOrder.h"
 #include "testing/QuestionFactory.h"
 #include "util/MarkNumbers.h"
 
 namespace quarnell {
+
+namespace {
+
+// The bank's item of a kept question, laid out in the order it was shown in while that order
+// still fits it (a copy in laidOut), otherwise as the bank holds it; nothing when the bank has
+// no such item.
+pugi::xml_node keptItem(const AppState& app, const AttemptState& state, int16_t id,
+                        std::string_view order, pugi::xml_document& laidOut) {
+    const pugi::xml_node item = state.run == AttemptState::Run::Quiz
+                                    ? app.contentStore.findQuizItem(id)
+                                    : app.contentStore.findQuestionItem(state.examType, id);
+    if (!item || order.empty()) return item;
+    const pugi::xml_node copy = laidOut.append_copy(item);
+    return showInOrder(copy, order) ? copy : item;
+}
+
+}  // namespace
 
 std::vector<KeptQuestion> keepQuestions(const QuestionList& questions, clsQuestion* shown) {
     std::vector<KeptQuestion> kept;
@@ -15,7 +34,7 @@ std::vector<KeptQuestion> keepQuestions(const QuestionList& questions, clsQuesti
         std::string fragment =
             question.get() == shown ? question->responseSoFar() : question->currentXML;
         kept.push_back({question->qid(), question->isMarked, question->isCorrect,
-                        std::move(fragment)});
+                        std::move(fragment), question->shownOrder});
     }
     return kept;
 }
@@ -28,13 +47,13 @@ std::optional<QuestionList> restoreQuestions(const AppState& app, const AttemptS
         if (!id) return std::nullopt;
         std::unique_ptr<clsQuestion> question;
         try {
-            question = state.run == AttemptState::Run::Quiz
-                           ? getQuizQuestionObject(app, state.examType, *id, mode)
-                           : getQuestionObject(app, state.examType, *id, mode);
+            pugi::xml_document laidOut;
+            const pugi::xml_node item = keptItem(app, state, *id, kept.order, laidOut);
+            if (!item) return std::nullopt;
+            question = createQuestion(app, item, mode);
         } catch (const ContentError&) {
             return std::nullopt;
         }
-        if (!question) return std::nullopt;
         if (!kept.fragment.empty()) question->restoreKept(kept.fragment, kept.verdict);
         question->isMarked = kept.marked;
         questions.push_back(std::move(question));

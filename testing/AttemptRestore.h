@@ -19,7 +19,8 @@ struct AppState;
 std::vector<KeptQuestion> keepQuestions(const QuestionList& questions, clsQuestion* shown);
 
 // The questions of a kept run, made again from the question bank (the quiz bank for a quiz, which
-// must be loaded) in the order they were asked, each holding the answer kept for it as if the
+// must be loaded) in the order they were asked, each laid out as it was shown (in the bank's order
+// when the kept order no longer fits the bank's item) and holding the answer kept for it as if the
 // candidate had just left it. Nothing when the bank no longer holds one of them or cannot make it.
 std::optional<QuestionList> restoreQuestions(const AppState& app, const AttemptState& state);
 

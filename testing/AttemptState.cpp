@@ -49,6 +49,7 @@ std::string AttemptState::text() const {
         kept.append_attribute("Marked") = question.marked;
         kept.append_attribute("Verdict") = std::string(answerStateText(question.verdict)).c_str();
         kept.text().set(question.fragment.c_str());
+        if (!question.order.empty()) kept.append_attribute("Order") = question.order.c_str();
     }
     std::ostringstream out;
     document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
@@ -80,7 +81,7 @@ std::optional<AttemptState> AttemptState::read(std::string_view text) {
     for (const pugi::xml_node kept : root.children("Question")) {
         state.questions.push_back({kept.attribute("QID").value(), kept.attribute("Marked").as_bool(),
                                    answerStateFrom(kept.attribute("Verdict").value()),
-                                   kept.text().get()});
+                                   kept.text().get(), kept.attribute("Order").value()});
     }
     const bool shownExists = state.shown >= 1 && state.shown <= static_cast<int>(state.questions.size());
     if (!shownExists || state.secondsLeft < 0) return std::nullopt;

@@ -19,6 +19,7 @@ struct KeptQuestion {
     bool marked = false;
     AnswerState verdict = AnswerState::None;  // the question's isCorrect
     std::string fragment;                     // "" for a question not answered yet
+    std::string order;  // the order its item was shown in (shownOrderOf), "" for the bank's
 
     bool operator==(const KeptQuestion&) const = default;
 };

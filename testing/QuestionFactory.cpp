@@ -14,6 +14,7 @@
 #include "questions/clsSingleChoice.h"
 #include "questions/clsTextDragAndDrop.h"
 #include "simulation/clsSimulation.h"
+#include "testing/ItemOrder.h"
 #include "util/MarkNumbers.h"
 #include "util/NodeXml.h"
 
@@ -55,6 +56,7 @@ std::unique_ptr<clsQuestion> createQuestion(const AppState& app, pugi::xml_node 
         dynamic_cast<clsSimulation*>(question.get())) {
         throw ContentError::fixed(std::string(clsSimulation::kCorruptedItemMessage));
     }
+    question->shownOrder = item.attribute(kShownOrder).value();
     return question;
 }
 

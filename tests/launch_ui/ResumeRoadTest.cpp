@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include "content/ReportStore.h"
 #include "content/ResultKind.h"
 #include "launch_ui/ExamRoadFixture.h"
+#include "testing/AttemptSettings.h"
 #include "testing/AttemptStore.h"
 #include "testing/FinishChoices.h"
 #include "testing/ui/RunnerWindow.h"
@@ -67,8 +69,49 @@ class ResumeRoadTest : public ExamRoadTest {
         EXPECT_FALSE(attemptKept());
     }
 
+    // The options of the choice question on show as the candidate sees them, top to bottom: each
+    // one's letter, whether it is chosen, and its text.
+    QStringList optionsOnShow() const {
+        QStringList options;
+        for (const QString& group : {QStringLiteral("opt"), QStringLiteral("Check1")}) {
+            for (int k = 0;; ++k) {
+                const auto* button =
+                    inFront()->findChild<QAbstractButton*>(QStringLiteral("%1(%2)").arg(group).arg(k));
+                if (!button) break;
+                options << button->text() + (button->isChecked() ? " chosen " : " ") +
+                               text(QStringLiteral("Label1(%1)").arg(k));
+            }
+        }
+        return options;
+    }
+
     QString clockBefore;
 };
+
+// Killed and resumed, a shuffled exam shows the choice question it stopped on with its options in
+// the order the candidate saw them, the answer chosen among them.
+TEST_F(ResumeRoadTest, AShuffledExamResumedShowsItsOptionsInTheOrderTheyWereShown) {
+    AttemptSettings(platform.settings).setShuffles(AttemptSettings::kShuffledByDefault, true);
+    openApplication();
+    hands.then(acceptInstructions(true));
+    startPracticeFromStartPage(2);
+    ASSERT_EQ(inFrontName(), "frmQuestion");
+    for (int question = 1; optionsOnShow().isEmpty() && question < 12; ++question) {
+        click("cmdNext");
+    }
+    const QString number = text("Label6");
+    ASSERT_GE(optionsOnShow().size(), 4) << number.toStdString();
+    const bool single = inFront()->findChild<QAbstractButton*>(QStringLiteral("opt(1)"));
+    click(single ? "opt(1)" : "Check1(1)");
+    const QStringList shownBefore = optionsOnShow();
+    ASSERT_TRUE(shownBefore[1].contains(" chosen ")) << shownBefore.join('\n').toStdString();
+
+    platform.messages.queueReply(kReplyYes);
+    restartProgram();
+    ASSERT_EQ(inFrontName(), "frmQuestion");
+    EXPECT_EQ(text("Label6"), number);
+    EXPECT_EQ(optionsOnShow(), shownBefore) << optionsOnShow().join(" | ").toStdString();
+}
 
 TEST_F(ResumeRoadTest, ClosingDuringAnExamOffersToKeepItAndTheNextStartResumesIt) {
     openApplication();

@@ -32,7 +32,7 @@ AttemptState afterAnswers(int answers) {
         const bool answered = k < answers % 100;
         state.questions.push_back(
             {std::to_string(1000 + k), false, AnswerState::Wrong,
-             answered ? std::string(200, static_cast<char>('a' + k % 26)) : ""});
+             answered ? std::string(200, static_cast<char>('a' + k % 26)) : "", ""});
     }
     return state;
 }

@@ -24,7 +24,9 @@
 #include "support/TempAppFolder.h"
 #include "testing/AttemptRestore.h"
 #include "testing/AttemptStore.h"
+#include "testing/ItemOrder.h"
 #include "testing/QuestionFactory.h"
+#include "testing/ShuffledAssessment.h"
 #include "testing/TestSession.h"
 #include "util/TextFile.h"
 
@@ -93,6 +95,23 @@ void answerSimulation(clsQuestion& question) {
     simulation.EraseForm();
 }
 
+// The order the candidate sees inside a question: the options, the selections, the palette.
+std::vector<std::string> orderOnShow(const clsQuestion& question) {
+    std::vector<std::string> order;
+    if (const auto* single = dynamic_cast<const clsSingleChoice*>(&question)) {
+        for (const ChoiceOption& option : single->options()) order.push_back(option.ident);
+    } else if (const auto* multiple = dynamic_cast<const clsMultipleChoice*>(&question)) {
+        for (const ChoiceOption& option : multiple->options()) order.push_back(option.ident);
+    } else if (const auto* text = dynamic_cast<const clsTextDragAndDrop*>(&question)) {
+        for (const Selection& selection : text->selections()) order.push_back(selection.text);
+    } else if (const auto* diagram = dynamic_cast<const clsDragAndDrop*>(&question)) {
+        for (const size_t piece : diagram->stackOrder()) {
+            order.push_back(diagram->pieces()[piece].ident);
+        }
+    }
+    return order;
+}
+
 struct KindCase {
     std::string_view type;
     std::function<void(clsQuestion&)> answer;
@@ -127,12 +146,32 @@ class KeptAttemptTest : public ::testing::Test {
         return {};
     }
 
+    // Practice Test 1 shuffled into `into` until its first question of the kind stands in an
+    // order of its own; that question's item.
+    pugi::xml_node shuffledItemOf(std::string_view type, pugi::xml_document& into) const {
+        const pugi::xml_node inBank = firstItemOf(type);
+        std::mt19937 random(20261213);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const pugi::xml_node item =
+                shuffledAssessment(app.contentStore.getPracticeQuestionXML(1), into, random)
+                    .find_child_by_attribute("item", "ident", inBank.attribute("ident").value());
+            if (shownOrderOf(item) != shownOrderOf(inBank)) return item;
+        }
+        ADD_FAILURE() << "no shuffle moved the " << type;
+        return {};
+    }
+
     // An exam of Practice Test 1's first question of the kind and its first single choice, the
     // kind's question on show and answered.
     TestSession answeredExam(const KindCase& kind) const {
+        return answeredExam(kind, firstItemOf(kind.type));
+    }
+
+    // The same with the kind's question made from item.
+    TestSession answeredExam(const KindCase& kind, pugi::xml_node item) const {
         QuestionList questions;
         questions.push_back(createQuestion(app, firstItemOf("Single Choice"), kMode));
-        questions.push_back(createQuestion(app, firstItemOf(kind.type), kMode));
+        questions.push_back(createQuestion(app, item, kMode));
         TestSession session(std::move(questions), "Practice Test 1", {});
         session.question(1).show();
         answerSingle(session.question(1));
@@ -197,6 +236,74 @@ TEST_F(KeptAttemptTest, EveryKindComesBackWithItsAnswerMarksAndVerdict) {
     }
 }
 
+// The kinds whose options, selections or pieces a shuffled attempt reorders.
+const KindCase kReorderedKinds[] = {kKinds[0], kKinds[1], kKinds[4], kKinds[5]};
+
+// Killed and resumed, a shuffled question stands as the candidate saw it, holding the same answer,
+// and is kept in that order again should the run be killed once more. A question in the bank's
+// order keeps no order at all.
+TEST_F(KeptAttemptTest, AShuffledQuestionComesBackInTheOrderItWasShownIn) {
+    for (const KindCase& kind : kReorderedKinds) {
+        SCOPED_TRACE(std::string(kind.type));
+        pugi::xml_document shuffled;
+        TestSession session = answeredExam(kind, shuffledItemOf(kind.type, shuffled));
+        const std::vector<std::string> seen = orderOnShow(session.question(2));
+        const AttemptState written = stateOf(session);
+        EXPECT_EQ(written.questions[0].order, "");
+        EXPECT_NE(written.questions[1].order, "");
+        std::string failure;
+        ASSERT_TRUE(store.write(written, failure)) << failure;
+
+        const KeptAttempt loaded = store.load();
+        ASSERT_TRUE(loaded.state);
+        std::optional<QuestionList> restored = restoreQuestions(app, *loaded.state);
+        ASSERT_TRUE(restored);
+        clsQuestion& shownAgain = *(*restored)[1];
+        shownAgain.show();
+        EXPECT_EQ(orderOnShow(shownAgain), seen);
+        EXPECT_EQ(shownAgain.responseSoFar(), written.questions[1].fragment);
+        EXPECT_EQ(shownAgain.getMyMarks(), session.question(2).getMyMarks());
+        EXPECT_EQ(keepQuestions(*restored, &shownAgain), written.questions);
+    }
+}
+
+// An order kept before the bank changed is no longer the item's: the question stands in the
+// bank's order with its answer, and is kept so from then on.
+TEST_F(KeptAttemptTest, AKeptOrderThatNoLongerFitsTheItemGivesTheBanksOrder) {
+    const KindCase& multiple = kKinds[1];
+    pugi::xml_document shuffled;
+    const AttemptState kept = stateOf(answeredExam(multiple, shuffledItemOf(multiple.type, shuffled)));
+    const std::string order = kept.questions[1].order;
+    ASSERT_EQ(std::count(order.begin(), order.end(), ' '), 3) << order;
+    const std::vector<std::string> inBank = [&] {
+        const std::unique_ptr<clsQuestion> question =
+            createQuestion(app, firstItemOf(multiple.type), kMode);
+        question->show();
+        return orderOnShow(*question);
+    }();
+    const std::string mismatches[] = {
+        order.substr(0, order.rfind(' ')),  // an option gone
+        order + " E",                       // an option added
+        "Z" + order.substr(1),              // an option renamed
+        order + "|A B",                     // a group added
+        order.substr(0, 1) + " " + order,   // an option twice
+        "|",
+        " ",
+    };
+    for (const std::string& mismatch : mismatches) {
+        SCOPED_TRACE(mismatch);
+        AttemptState state = kept;
+        state.questions[1].order = mismatch;
+        std::optional<QuestionList> restored = restoreQuestions(app, state);
+        ASSERT_TRUE(restored);
+        clsQuestion& shownAgain = *(*restored)[1];
+        shownAgain.show();
+        EXPECT_EQ(orderOnShow(shownAgain), inBank);
+        EXPECT_EQ(shownAgain.responseSoFar(), kept.questions[1].fragment);
+        EXPECT_EQ(keepQuestions(*restored, &shownAgain)[1].order, "");
+    }
+}
+
 TEST_F(KeptAttemptTest, TheResultOfAResumedExamIsTheResultOfTheExamNeverInterrupted) {
     const KindCase& fill = kKinds[2];
     TestSession session = answeredExam(fill);
@@ -256,7 +363,7 @@ AttemptState bigState(char round) {
     state.secondsLeft = 6000 + round;
     for (int k = 0; k < 100; ++k) {
         state.questions.push_back({std::to_string(3000 + k), k % 3 == 0, AnswerState::Wrong,
-                                   std::string(300, round)});
+                                   std::string(300, round), ""});
     }
     return state;
 }
@@ -303,8 +410,8 @@ TEST(AttemptStateTest, WhatTheResultRecordsIsKeptAndOlderStatesStillRead) {
     AttemptState state;
     state.examType = "Retake of Customized Test";
     state.caption = state.examType;
-    state.questions = {{"3201", true, AnswerState::Wrong, ""},
-                       {"3202", false, AnswerState::None, ""}};
+    state.questions = {{"3201", true, AnswerState::Wrong, "", "D C A B"},
+                       {"3202", false, AnswerState::None, "", ""}};
     for (const ResultKind& kind : {ResultKind{}, ResultKind{false, 7}, ResultKind{true, 30}}) {
         state.resultKind = kind;
         const std::optional<AttemptState> read = AttemptState::read(state.text());
@@ -321,7 +428,8 @@ TEST(AttemptStateTest, WhatTheResultRecordsIsKeptAndOlderStatesStillRead) {
     ASSERT_TRUE(older);
     EXPECT_EQ(older->examType, "Retake of Practice Test 2");
     EXPECT_EQ(older->resultKind, ResultKind{});
-    EXPECT_EQ(older->questions.size(), 1u);
+    ASSERT_EQ(older->questions.size(), 1u);
+    EXPECT_EQ(older->questions[0].order, "");
 }
 
 TEST(AttemptStateTest, DescriptionNamesTheRunItsPlaceAndTheTimeLeft) {

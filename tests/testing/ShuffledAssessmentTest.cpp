@@ -13,8 +13,10 @@
 #include "questions/clsSingleChoice.h"
 #include "questions/clsTextDragAndDrop.h"
 #include "testing/QuestionFactory.h"
+#include "testing/ItemOrder.h"
 #include "testing/QuestionKind.h"
 #include "testing/ShuffledAssessment.h"
+#include "util/NodeXml.h"
 
 namespace quarnell {
 namespace {
@@ -127,6 +129,15 @@ TEST_F(ShuffledAssessmentTest, AnyOrderGivesTheSameFragmentsAndScores) {
                                         std::vector<std::string>{"0", "1", "2", "3", "4"}.begin()));
         piecesMoved |= places != std::vector<std::string>{"0", "1", "2", "3", "4"};
         EXPECT_EQ(answeredFragments(shuffled), original) << "attempt " << attempt;
+        // The order each item carries lays the bank's item out just as it was shuffled.
+        for (const pugi::xml_node item : shuffled.children("item")) {
+            pugi::xml_document again;
+            const pugi::xml_node inBank =
+                assessment.find_child_by_attribute("item", "ident", item.attribute("ident").value());
+            const pugi::xml_node laidOut = again.append_copy(inBank);
+            EXPECT_TRUE(showInOrder(laidOut, item.attribute(kShownOrder).value()));
+            EXPECT_EQ(xmlTextOf(laidOut), xmlTextOf(item));
+        }
         // The rest of the assessment comes along unchanged.
         EXPECT_TRUE(shuffled.child("outcomes_processing") ||
                     !assessment.child("outcomes_processing"));
