@@ -220,6 +220,16 @@ void ExamRoadTest::startPracticeFromStartPage(int number) const {
     pressStart();
 }
 
+void ExamRoadTest::answerOpeningOfPracticeExam2() const {
+    click("opt(0)");
+    click("cmdNext");
+    click("Check1(0)");
+    click("Check1(1)");
+    click("cmdNext");
+    click("cmdNext");
+    type("txtYourAns", "show ip nat translations");
+}
+
 void ExamRoadTest::click(const QString& name) const {
     // The candidate clicks what the screen shows: laid out and painted.
     QCoreApplication::processEvents();

@@ -99,6 +99,9 @@ class ExamRoadTest : public ::testing::Test {
     void choose(const QString& option) const;
     void pressStart() const;
     void startPracticeFromStartPage(int number) const;
+    // In the runner of Practice Exam 2: option A of question 1, A and B of question 2, question
+    // 3 left, and the command of question 4 typed; question 4 stays on show.
+    void answerOpeningOfPracticeExam2() const;
 
     // Clicks, types into or reads a control of the window in front.
     void click(const QString& name) const;

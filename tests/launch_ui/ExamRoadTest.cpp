@@ -40,13 +40,7 @@ TEST_F(ExamRoadTest, PracticeExamFromTheStartPageToItsSavedReport) {
         EXPECT_FALSE(itemEnabled(name)) << name;
     }
 
-    click("opt(0)");
-    click("cmdNext");
-    click("Check1(0)");
-    click("Check1(1)");
-    click("cmdNext");
-    click("cmdNext");
-    type("txtYourAns", "show ip nat translations");
+    answerOpeningOfPracticeExam2();
     finishExam(kSeeReport);
 
     deleteClosedWindows();

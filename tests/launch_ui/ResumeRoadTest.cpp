@@ -38,13 +38,7 @@ class ResumeRoadTest : public ExamRoadTest {
         hands.then(acceptInstructions(true));
         startPracticeFromStartPage(2);
         ASSERT_EQ(inFrontName(), "frmQuestion");
-        click("opt(0)");
-        click("cmdNext");
-        click("Check1(0)");
-        click("Check1(1)");
-        click("cmdNext");
-        click("cmdNext");
-        type("txtYourAns", "show ip nat translations");
+        answerOpeningOfPracticeExam2();
         click("Label2");
         for (int second = 0; second < 90; ++second) platform.tickers.fireLatest();
         clockBefore = text("lblRemainingTime");
