@@ -21,9 +21,9 @@ class RetakeExam {
 
     // The quiz bank holds the questions (it must be loaded first).
     bool fromQuiz() const { return selection_.examType() == AnswerReview::kQuizType; }
-    // The retake's share of the retaken exam's minutes (the minutes a retake recorded, the Trial
-    // time for the Trial exam, the exam time for every other); nothing when the System file holds
-    // no whole number of minutes.
+    // The retake's share of the retaken run's minutes (the minutes its result recorded: a
+    // customized exam, drill, quiz or retake; else the Trial time for the Trial exam and the
+    // exam time for every other); nothing when the System file holds no whole number of minutes.
     std::optional<int16_t> minutes() const;
     // How the runner takes it.
     ExamLaunch launch() const;
